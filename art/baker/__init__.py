@@ -1,0 +1,1 @@
+"""Finds the subjects, bakes those that changed, and draws contact sheets of them."""

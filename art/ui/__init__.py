@@ -1,0 +1,1 @@
+"""The interface: buttons, badges, brushes, fonts and the logo."""
