@@ -1,4 +1,4 @@
-"""The command line: python3 -m art bake | sheet | list."""
+"""The command line: python3 -m art bake | sheet | strip | list."""
 
 import argparse
 import os
@@ -8,6 +8,7 @@ from pathlib import Path
 from art.baker.catalogue import discover, select
 from art.baker.oven import BakeError, Oven
 from art.baker.sheet import contact_sheet
+from art.kit.poser import film_strips
 
 
 def parse_arguments():
@@ -25,12 +26,29 @@ def parse_arguments():
     sheet.add_argument("-o", "--output", type=Path, required=True, help="the picture to write")
     sheet.add_argument("--cell", type=int, help="the longest side of one picture on the sheet")
 
+    strip = commands.add_parser("strip", parents=[common], help="draw film strips of a baked skeleton")
+    strip.add_argument("skeleton", help="its path among the assets, without an extension")
+    strip.add_argument("animations", nargs="*", metavar="ANIMATION", help="one row each; all by default")
+    strip.add_argument("-o", "--output", type=Path, required=True, help="the picture to write")
+    strip.add_argument("--frames", type=int, default=10, help="poses in a row")
+    strip.add_argument("--skin", default="default")
+
     commands.add_parser("list", help="name every subject")
     return parser.parse_args()
 
 
 def main():
     arguments = parse_arguments()
+    if arguments.command == "strip":
+        try:
+            film = film_strips(
+                arguments.out / arguments.skeleton, arguments.animations, arguments.frames, arguments.skin
+            )
+        except (FileNotFoundError, LookupError) as error:
+            raise BakeError(error) from error
+        film.save(arguments.output)
+        return
+
     subjects = discover()
     if arguments.command == "list":
         print("\n".join(subject.name for subject in subjects))
