@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <deque>
+#include <functional>
+#include <future>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace mirel {
+
+/// Shares textures by name: a picture's file, or a key of the caller's own. A texture that leaves the cache lives on
+/// for those who hold it. Main thread only, `find` aside.
+class TextureCache final {
+public:
+    /// The file's texture, loaded now if need be. Null, and noted as missing, when it cannot be.
+    Texture* load(std::string_view file, bool premultiplied = true);
+    /// Decodes in the background. One of the callbacks, either of which may be empty, is called by a later `poll`,
+    /// in the order of asking; for a texture that is already cached, `loaded` is called at once.
+    void loadAsync(std::string_view file, std::function<void(Texture*)> loaded, std::function<void()> failed = {});
+    /// Caches the image under a key, in place of what was there.
+    Texture* add(std::string_view key, const Image& image);
+
+    /// What is cached under a key or for a file, else null. Safe on any thread.
+    Ref<Texture> find(std::string_view keyOrFile) const;
+
+    void remove(std::string_view keyOrFile);
+    void remove(const Texture* texture);
+    /// Drops the textures that nobody else holds.
+    void removeUnused();
+    /// Drops every texture, and every background load without calling back.
+    void clear();
+
+    /// Delivers finished background loads; once a frame. On the stepped clock it waits for all that were asked for,
+    /// so that a run can be repeated.
+    void poll();
+    bool isLoading() const { return !requests_.empty(); }
+
+private:
+    struct Request {
+        std::string file;
+        std::future<std::optional<Image>> image;
+        std::function<void(Texture*)> loaded;
+        std::function<void()> failed;
+    };
+
+    Texture* cached(std::string_view key) const;
+    void startDecoding();
+    void deliver(Request request);
+
+    mutable std::mutex mutex_;
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    std::deque<Request> requests_;
+};
+
+TextureCache& textures();
+
+/// Drops the sprite sheets, fonts and textures that nothing uses. Cheap enough to follow every brush stroke.
+void purgeCachedData();
+
+} // namespace mirel
