@@ -1,0 +1,1 @@
+"""The tunes, effects and voices: every file in sound/."""
