@@ -25,6 +25,8 @@ def parse_arguments():
     sheet.add_argument("names", nargs="+", metavar="SUBJECT|GLOB", help="subjects, or globs of baked files")
     sheet.add_argument("-o", "--output", type=Path, required=True, help="the picture to write")
     sheet.add_argument("--cell", type=int, help="the longest side of one picture on the sheet")
+    sheet.add_argument("--only", default="*", metavar="GLOB", help="show only such files, as in '*.json'")
+    sheet.add_argument("--hidden", action="store_true", help="show the hidden nodes of layouts too")
 
     strip = commands.add_parser("strip", parents=[common], help="draw film strips of a baked skeleton")
     strip.add_argument("skeleton", help="its path among the assets, without an extension")
@@ -66,7 +68,8 @@ def main():
     oven.bake(chosen)
     files = [arguments.out / file for subject in chosen for file in oven.files_of(subject.name)]
     files += [file for name in arguments.names for file in sorted(arguments.out.glob(name))]
-    contact_sheet(files, arguments.out, arguments.cell).save(arguments.output)
+    files = [file for file in files if file.match(arguments.only)]
+    contact_sheet(files, arguments.out, arguments.cell, arguments.hidden).save(arguments.output)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 from PIL import Image, ImageDraw, ImageFont
 
 from art.baker.oven import BakeError
+from art.baker.preview import LayoutPreview, particle_preview
 
 WIDTH = 1680
 GAP = 10
@@ -10,8 +11,9 @@ CAPTION = 28
 PAPER, MOUNT, INK = "#F4F0F8", "#B9C4DC", "#40304A"
 
 
-def contact_sheet(files, root, cell=None):
-    pictures = [(file.relative_to(root), _open(file)) for file in dict.fromkeys(files)]
+def contact_sheet(files, root, cell=None, show_hidden=False):
+    layouts = LayoutPreview(root, show_hidden)
+    pictures = [(file.relative_to(root), _open(file, layouts)) for file in dict.fromkeys(files)]
     pictures = [(name, picture) for name, picture in pictures if picture]
     if not pictures:
         raise BakeError("no pictures to show")
@@ -37,7 +39,9 @@ def contact_sheet(files, root, cell=None):
     return sheet
 
 
-def _open(file):
+def _open(file, layouts):
     if file.suffix in (".png", ".jpg"):
         return Image.open(file).convert("RGBA")
-    return None
+    if file.suffix == ".json" and file.read_text().startswith('{"Content"'):
+        return layouts.draw(file)
+    return particle_preview(file) if file.suffix == ".plist" else None
