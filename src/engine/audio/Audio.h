@@ -87,6 +87,7 @@ private:
 
     Sound* find(int id);
     const Sound* find(int id) const;
+    int findFreeChannel() const;
     void startWhenReady(Sound& sound);
     void setDeviceVolume(Sound& sound, float volume);
     bool hasEnded(const Sound& sound) const;

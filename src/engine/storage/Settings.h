@@ -22,11 +22,24 @@ public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
+    /// Keeps writes together: a flush asked for while one lives takes place when the last one ends.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(Settings& settings) : settings_(settings) { ++settings_.batches_; }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        Settings& settings_;
+    };
+
     Settings();
     ~Settings();
 
     /// A damaged store is renamed aside and a new one begun with whatever could still be read. False when no store
-    /// can be had, as on a full disk: values then live in memory, and are written as soon as that works again.
+    /// can be had, as on a full disk: values then live in memory, and are written as soon as that works again,
+    /// though never over stored ones that could not be read.
     bool open(const std::string& path);
     /// Flushes, and forgets all values.
     void close();
@@ -55,7 +68,7 @@ public:
 
 private:
     void set(std::string_view key, Value value);
-    bool connect();
+    std::optional<Values> connect();
     bool save();
 
     std::string path_;
@@ -65,6 +78,8 @@ private:
     /// Set while saving fails.
     std::optional<std::int64_t> nextTryMs_;
     bool unsynced_ = false;
+    int batches_ = 0;
+    bool flushPutOff_ = false;
 };
 
 Settings& settings();
