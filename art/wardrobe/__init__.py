@@ -1,0 +1,1 @@
+"""What Mirel and the pets wear."""
