@@ -1,0 +1,70 @@
+"""The body plan that all seven pets share, so that one wardrobe and one set of face pictures fit them all.
+
+The feet stand on the origin. Of a pair, the part on the picture's right is the one drawn; "l" in a name means the
+picture's left.
+"""
+
+from art.kit.geometry import path
+from art.kit.rig import Swap
+from art.kit.shapes import limb, twin_blob
+
+HEIGHT = 920
+PEN = 1.8  # pets are mostly shown at about half size
+
+FACE_CENTRE = (0, 480)
+HEAD = twin_blob((0, 680), (128, 660), (214, 580), (245, 445), (218, 348), (126, 294), (0, 280))
+EYE = (108, 462)
+EYE_RADIUS = 50
+CHEEK = (172, 380)
+MOUTH_CENTRE = (0, 368)
+HORN_BASE = (0, 655)
+
+NECK = (0, 300)
+BELLY = (0, 195)
+WAIST = (0, 185)
+TORSO = twin_blob((0, 325), (78, 305), (112, 235), (131, 150), (104, 88), (0, 70))
+SHOULDER = (98, 245)
+HAND = (166, 160)
+ARM = limb((*SHOULDER, 29), (137, 208, 35), (*HAND, 37))
+HIP = (62, 120)
+LEG = path("M14,140C14,100 22,70 19,38Q16,0 52,0H84Q122,0 118,34C116,54 108,62 110,84L116,140Z")
+TAIL_ROOT = (100, 125)
+WING_HINGE = (10, 330)
+
+# The places over which the game stretches what the child has painted. A wing keeps the shape of its picture.
+PAINT_SIZE = (600, 680)
+DIRT_SIZE = (520, 440)
+WING_SIZE = (472 * 0.95, 668 * 0.95)
+
+
+def _region(*box):
+    return Swap(box, density=0.7, pen=PEN)
+
+
+# The slots that clothes go into.
+REGIONS = {
+    "dujiao": Swap((-90, 625, 90, 925), density=0.9, pen=PEN),
+    "hat": _region(-350, 470, 350, 940),
+    "hath": _region(-350, 500, 350, 780),
+    "ling": _region(-160, 160, 160, 340),
+    "body": _region(-170, 40, 170, 350),
+    "bodyq": _region(-150, 100, 150, 300),
+    "skirt": _region(-240, 10, 240, 230),
+    "skirtq": _region(-230, 40, 230, 230),
+    "skirth": _region(-290, 10, 290, 360),
+    "skirtyu": _region(-150, -10, 320, 230),
+    "armr": _region(50, 100, 230, 300),
+    "arml": _region(-230, 100, -50, 300),
+    "legr": _region(0, 10, 130, 160),
+    "legl": _region(-130, 10, 0, 160),
+    "shoesr": _region(-10, -40, 190, 130),
+    "shoesl": _region(-190, -40, 10, 130),
+}
+
+
+def paired(parts):
+    """Spells out {slot: drawing}: "arm", "leg" and "shoes" stand for a right part and its mirror image."""
+    slots = {}
+    for name, drawing in parts.items():
+        slots |= {name: drawing} if name in REGIONS else {name + "r": drawing, name + "l": drawing.mirror()}
+    return slots
