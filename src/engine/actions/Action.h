@@ -8,6 +8,9 @@ namespace mirel {
 
 class Node;
 
+/// Frame times never add up to a duration exactly; this close counts as reached.
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// Something that happens to a node over time. Actions.h makes the usual ones.
 ///
 /// An action can be started again once it has ended, but serves one node at a time: clone it for a second.
@@ -36,9 +39,12 @@ public:
     virtual void interrupt() { interrupted_ = true; }
     bool isInterrupted() const { return interrupted_; }
 
-private:
-    friend class Scheduler;
+    /// A callback may stop or restart the very action that called it. Take `currentRun` before calling out, and go on
+    /// afterwards only while `isStillOn` it.
+    unsigned currentRun() const { return starts_; }
+    bool isStillOn(unsigned run) const { return !interrupted_ && starts_ == run; }
 
+private:
     Weak<Object> target_;
     int tag_ = kNoTag;
     bool interrupted_ = false;

@@ -115,7 +115,7 @@ public:
     std::uint8_t getDisplayedOpacity() const;
     Rgb getDisplayedColor() const;
 
-    /// Children draw by local z, then arrival; those below zero before their parent. Setting it is a new arrival.
+    /// Children draw by local z, then arrival; those below zero before their parent. A change is a new arrival.
     int getLocalZOrder() const { return localZ_; }
     void setLocalZOrder(int z);
     /// Reorders this node's own drawing, not its children's, within the whole frame.
@@ -164,7 +164,7 @@ public:
 
     // Actions and timers. They wait while the node is not running, and die with it.
 
-    /// The action starts at once and takes its first step in the next frame. Null is skipped.
+    /// The action starts at once and plays from the scheduler's next step. Null is skipped.
     Action* runAction(Action* action);
     Action* runAction(Action* action, int tag);
     Action* getActionByTag(int tag) const;
@@ -204,7 +204,7 @@ private:
     friend class Scheduler;
 
     void insertInOrder(Ref<Node> child);
-    void tellChildren(void (Node::*news)(), bool toRunning);
+    Children getChildrenAndProtectedNode() const;
 
     std::string name_;
     int tag_ = kNoTag;
@@ -234,6 +234,9 @@ private:
     bool running_ = false;
     bool transitionFinished_ = false;
     bool paused_ = false;
+    bool wantsUpdate_ = false;
+    bool listedForUpdates_ = false;
+    bool listedForActions_ = false;
     std::vector<Ref<Action>> actions_;
 };
 

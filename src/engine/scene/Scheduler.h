@@ -30,7 +30,7 @@ public:
         float delay = 0.f;
     };
 
-    /// The callback gets the seconds since its last call. It is never called in the frame that schedules it.
+    /// The callback gets the seconds since its last call. Its time counts from the next step.
     void schedule(Object* owner, std::string_view key, Timing timing, std::function<void(float)> callback);
     void scheduleOnce(Object* owner, std::string_view key, float delay, std::function<void()> callback);
     bool isScheduled(const Object* owner, std::string_view key) const;
@@ -52,7 +52,6 @@ private:
 
     void addActor(Node* node);
     void addUpdate(Node* node);
-    void removeUpdate(const Node* node);
 
     std::vector<Weak<Node>> actors_;
     std::vector<Weak<Node>> updates_;
