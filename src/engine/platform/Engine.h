@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace mirel {
@@ -57,7 +58,7 @@ private:
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Application> application_;
-    std::int64_t lastFrameMs_ = 0;
+    std::optional<std::int64_t> lastFrameMs_;
     bool inBackground_ = false;
 };
 
