@@ -13,7 +13,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fie
                     -fno-semantic-interposition)
 # g++ 12 warns falsely about these inside the standard library once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+# Vectors start at zero. That gives them a copy constructor, which g++ would take for a costly one.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_compile_options(-Wno-range-loop-construct)
 
 if(MIREL_SANITIZERS)
     add_compile_options(-fsanitize=${MIREL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

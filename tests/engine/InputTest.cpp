@@ -12,7 +12,9 @@ protected:
     /// Logs `name` at each new touch, and "name moved" or "name ended" for those that it claims.
     void listen(const std::string& name, Node* node, int priority = 0, bool swallows = false)
     {
-        const auto logs = [this, name](const char* what) { return [=, this](const Touch&) { log.push_back(name + what); }; };
+        const auto logs = [this, name](const char* what) {
+            return [=, this](const Touch&) { log.push_back(name + what); };
+        };
         const auto began = [=, this](const Touch&) {
             log.push_back(name);
             return swallows;
@@ -94,7 +96,8 @@ TEST_F(InputTest, TheKeyboardTakesTheBackKeyAndNamedEventsCarryTheirData)
     const Listener keys = events().onKey(scene(), [&](Key) { log.emplace_back("key"); });
     const Listener text = events().onText(scene(), {.insert = [&](std::string_view typed) { log.emplace_back(typed); },
                                                     .closed = [&] { log.emplace_back("closed"); }});
-    const Listener named = events().on("news", [&](const std::any& data) { log.push_back(any_cast<std::string>(data)); });
+    const Listener named =
+        events().on("news", [&](const std::any& data) { log.push_back(any_cast<std::string>(data)); });
     type("12");
     press(Key::Back);
     type("3");

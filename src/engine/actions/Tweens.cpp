@@ -122,7 +122,8 @@ Action* bezierTo(float seconds, const BezierPath& path)
 
 Action* bezierBy(float seconds, const BezierPath& path)
 {
-    return travel(seconds, [path](Vec2, float t) { return cubicBezier({}, path.control1, path.control2, path.end, t); });
+    return travel(seconds,
+                  [path](Vec2, float t) { return cubicBezier({}, path.control1, path.control2, path.end, t); });
 }
 
 Action* rotateTo(float seconds, float degrees)
@@ -167,7 +168,8 @@ Action* scaleBy(float seconds, float x, float y)
 Action* fadeTo(float seconds, std::uint8_t opacity)
 {
     return planned(seconds, [opacity](Node& node) -> Apply {
-        return [opacity, from = node.getOpacity()](Node& node, float t) { node.setOpacity(mixChannel(from, opacity, t)); };
+        return
+            [opacity, from = node.getOpacity()](Node& node, float t) { node.setOpacity(mixChannel(from, opacity, t)); };
     });
 }
 

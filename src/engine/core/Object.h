@@ -47,10 +47,7 @@ public:
     Ref(const Ref& other) : Ref(other.object_) {}
     Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get())
-    {
-    }
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
     ~Ref()
     {
         if (object_)
@@ -124,7 +121,7 @@ template <class T, class SetUp> T* makeWith(SetUp&& setUp)
 /// such `init` gets them in its constructor.
 template <class T, class... Args> T* make(Args&&... args)
 {
-    if constexpr (requires(T& object) { object.init(std::forward<Args>(args)...); })
+    if constexpr (requires(T & object) { object.init(std::forward<Args>(args)...); })
         return makeWith<T>([&](T& object) { return object.init(std::forward<Args>(args)...); });
     else
         return autorelease(Ref<T>::construct(std::forward<Args>(args)...));

@@ -82,7 +82,8 @@ bool hasArea(const ListenerEntry& entry)
 }
 
 /// Calls the handler if its listener still listens, and holds the listener's node meanwhile.
-template <class Handler, class... Args> void notify(const ListenerEntry& entry, const Handler& handler, const Args&... args)
+template <class Handler, class... Args>
+void notify(const ListenerEntry& entry, const Handler& handler, const Args&... args)
 {
     if (!handler || !entry.isListening())
         return;
@@ -167,8 +168,12 @@ Listener Events::on(std::string_view name, std::function<void(const std::any&)> 
 
 void Events::post(std::string_view name, const std::any& data)
 {
-    const auto named = [](const ListenerEntry& entry) -> auto& { return std::get<ListenerEntry::Named>(entry.handlers); };
-    for (const Entry& entry : inAskingOrder(namedListeners_, [&](const auto& entry) { return named(entry).name == name; }))
+    const auto named = [](const ListenerEntry& entry) -> auto&
+    {
+        return std::get<ListenerEntry::Named>(entry.handlers);
+    };
+    for (const Entry& entry :
+         inAskingOrder(namedListeners_, [&](const auto& entry) { return named(entry).name == name; }))
         notify(*entry, named(*entry).handler, data);
 }
 

@@ -22,7 +22,8 @@ Rect View::getVisibleRect() const
 {
     const Size design = getDesignSize();
     const float scale = getScale();
-    const Size size{std::min(design.width, frameSize_.width / scale), std::min(design.height, frameSize_.height / scale)};
+    const Size size{std::min(design.width, frameSize_.width / scale),
+                    std::min(design.height, frameSize_.height / scale)};
     return {design.center() - size.center(), size};
 }
 
