@@ -89,9 +89,10 @@ def torso():
     return flesh(shape, chin_shadow, depth=2) + slip
 
 
-def bust():
-    """Her neck and shoulders, rounded off for a portrait."""
-    blouse = shaded(symmetric("M0,450Q22,450 28,469C56,466 74,446 76,410Q40,386 0,386"), BLOSSOM)
+def bust(bottom):
+    """Her neck and shoulders, rounded off at that height for a portrait."""
+    outline = symmetric(f"M0,450Q22,450 28,469C64,466 76,440 76,{bottom + 20}Q40,{bottom} 0,{bottom}")
+    blouse = shaded(outline, BLOSSOM, stroke(f"M46,420V{bottom}", BERRY, 2.4, 0.6).both())
     collar = shaded("M0,452C2,424 44,430 42,466L24,472Q16,454 0,452Z", WHITE)
     return torso().clip(rect(-30, 440, 30, 510)) + blouse + collar.both() + pearl(6, BERRY).at(0, 450)
 

@@ -210,5 +210,6 @@ def portrait(eyes="open", mouth="open", look=Look(), shoulders=True):
     """Her head, hair, hat and mask. The moods are the keys of EYES and MOUTHS."""
     parts = {"head": on_head(body.head()), **look._replace(dress=0, shoes=0).parts(), **_face(eyes, mouth)}
     if shoulders:
-        parts["torso"] = body.bust()
+        # Hair that hung below the shoulders would leave them floating.
+        parts["torso"] = body.bust(min(386, (parts["head"] + parts["hairback"]).bounds.bottom - 4))
     return stacked(parts).at(-HEAD[0], -HEAD[1])

@@ -173,9 +173,9 @@ def ginger_plaits():
 
 def ballet_bun():
     dye = Dye("#6E5588", "#473260", "#7D62A0")
-    pearls = pearl(6.5).scatter(path("M-44,112Q0,130 44,112").along(8))
+    pearls = pearl(6.5).scatter(path("M-42,110Q0,122 42,110").along(8))
     curl = dye.lock((94, -10, 5), (90, -44, 6), (98, -66, 5), (90, -88, 1)).both()
-    return Hairstyle(curl + dye.fringe(_CURTAINS) + pearls, dye.bun(42).at(0, 128))
+    return Hairstyle(curl + dye.fringe(_CURTAINS) + pearls, dye.bun(38).at(0, 118))
 
 
 def high_ponytail():

@@ -34,7 +34,8 @@ def _skirt(w, y, colour, *inside, count=7, puff=0.3, full=0.6, top=(33, 378)):
     knee = (w - (w - x) * 0.2 * (1 - full), side + (waist - side) * 0.42)
     outline = path(
         bumps(points, puff, False).svg()
-        + f"C{knee[0]},{knee[1]} {hip[0]},{hip[1]} {x},{waist}H{-x}C{-hip[0]},{hip[1]} {-knee[0]},{knee[1]} {-w},{side}Z"
+        + f"C{knee[0]},{knee[1]} {hip[0]},{hip[1]} {x},{waist}H{-x}C{-hip[0]},{hip[1]} "
+        + f"{-knee[0]},{knee[1]} {-w},{side}Z"
     )
 
     def fold(px, py, width):
@@ -188,22 +189,22 @@ def strawberry_dress():
 
 
 def mermaid_gown():
-    tail = symmetric("M0,378H34C68,340 68,290 59,240C54,206 50,180 50,160Q22,140 0,134")
+    tail = symmetric("M0,378H34C70,340 72,290 65,240C61,206 60,180 60,160Q22,140 0,134")
     scales = pattern(stroke(arc(10, 180, 360), WHITE, 2, 0.6), tail, (20, 14))
     ribs = stroke("M0,0L-16,30M0,0L-5,36M0,0L7,36M0,0L17,28", VIOLET, 1.6, 0.5)
     shell = shaded(bumps([(0, -3), (21, 16), (16, 31), (1, 37), (-14, 32), (-21, 17)], 0.25), LILAC, ribs)
     fin = shaded("M0,366C30,384 70,370 92,322Q74,328 68,314Q54,326 44,316Q26,346 0,352Z", alpha("#E2CCFF", 0.92))
-    flounce = _skirt(128, 76, "#D5BDFB", count=7, puff=0.45, full=0.1, top=(48, 184)) + _skirt(
-        92, 110, SKY, count=5, puff=0.45, full=0.1, top=(48, 184)
+    flounce = _skirt(136, 76, "#D5BDFB", count=7, puff=0.45, full=0.1, top=(58, 184)) + _skirt(
+        102, 110, SKY, count=5, puff=0.45, full=0.1, top=(58, 184)
     )
     return {
         "qipaox": flounce,
         "skirt": shaded(tail, linear(MINT, TEAL, OCEAN), scales),
         "qipaos": fin.both(),
-        "body": _bodice(MINT, scales.at(0, 126)) + shell.turn(-24).at(12, 416).both(),
+        "body": _bodice(MINT, scales.at(0, 126), neckline=_SCOOP) + shell.scale(0.9).at(0, 402),
         "bodyq": pearl(5).scatter(path("M-36,376Q0,348 36,376").along(9)) + shiny_star(15, CORAL).at(0, 360),
         "bodys": _necklace(pearl(6, BLOSSOM)),
-        **_sleeves(upper=pearl(4).repeat(4, 7.5).at(-11, -34)),
+        **_sleeves(shell.scale(1.15).turn(190).at(0, 16), upper=pearl(4).repeat(4, 7.5).at(-11, -48)),
     }
 
 

@@ -4,7 +4,7 @@ from art.cast.mirel_body import EYE
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, CHERRY, CORAL, GOLD, LILAC, MEADOW, MINT, OCEAN, PLUM, SKY, TEAL
 from art.kit.colour import VIOLET, WHITE, linear
 from art.kit.drawing import flat, group, shaded, stroke, tube
-from art.kit.motifs import bow, daisy, gem, pearl, rose, shiny_heart, shiny_star, sprig, twinkle
+from art.kit.motifs import bow, gem, pearl, rose, shiny_heart, shiny_star, sprig, twinkle
 from art.kit.shapes import arc, circle, cloud, flower, heart, leaf, oval, petal, star, symmetric
 
 _EYE_HOLE = oval(64, 62).at(EYE).at(2, 2)
