@@ -1,0 +1,53 @@
+#pragma once
+
+#include "framework/nodes/QXSprite.h"
+
+namespace mirel {
+
+class NineSliceSprite;
+
+/// A sprite whose picture fills whatever content size it is given: scaled as a whole, or stretched between cap insets.
+/// It always loads at once, and a missing file only leaves it blank.
+class QXSpriteImageView : public QXSprite {
+public:
+    static QXSpriteImageView* create() { return make<QXSpriteImageView>(); }
+    static QXSpriteImageView* create(std::string_view file, bool premultipliedAlpha = true);
+    QXSpriteImageView();
+    ~QXSpriteImageView() override;
+
+    bool initWithFile(std::string_view file, bool premultipliedAlpha = true) override;
+    bool initWithFile(std::string_view file, const Rect& rect, bool premultipliedAlpha = true) override;
+    void loadLazySpriteTexture() override;
+
+    bool isScale9Enabled() const { return scale9_; }
+    void setScale9Enabled(bool enabled);
+    Rect getCapInsets() const { return capInsets_; }
+    void setCapInsets(const Rect& insets);
+    /// While on, the first size given sticks, through later sizes and later pictures.
+    void keepContentSize(bool keep) { keepsSize_ = keep; }
+    void setContentSize(Size size) override;
+    void setBlendFunc(BlendFunc blend) override;
+
+    /// What draws the picture, in the protected node.
+    NineSliceSprite* getScale9Sprite() const;
+    /// Replaces it with a blank one.
+    void initScale9Sprite();
+    /// Fits it to the content size.
+    void refreshScale9Sprite();
+
+    QXBase* clone(bool withTouch = false, bool cloneOthers = false) override;
+
+protected:
+    void loadPicture(bool async, bool premultipliedAlpha) override;
+    virtual bool loadTextureAfter(std::string_view file);
+    void drawGray(bool on) override;
+
+private:
+    Ref<NineSliceSprite> picture_;
+    Rect capInsets_;
+    Size keptSize_;
+    bool scale9_ = false;
+    bool keepsSize_ = false;
+};
+
+} // namespace mirel
