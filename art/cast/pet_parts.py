@@ -79,7 +79,7 @@ class Pet:
             return group(flat(gap, MOUTH), tongue, stroke(gap, LIP, 5), teeth, lips)
 
         tongue = shaded(pill(34, 46).turn(25).at(24, -14), "#FF8FB0", stroke("M21,-6L27,-20", BERRY, 3), line=4)
-        puffed = stroke("M-46,12Q-56,-2 -46,-16M46,12Q56,-2 46,-16M-48,-2Q-24,-14 0,-2Q24,-14 48,-2", LIP, 7)
+        puffed = stroke("M-40,16Q-26,0 -40,-18M40,16Q26,0 40,-18M-32,0Q-16,-14 0,4Q16,-14 32,0", LIP, 7)
         looks = {
             "smile": opened(25, 38),
             "closed": group(teeth, lips),

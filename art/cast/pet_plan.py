@@ -38,27 +38,27 @@ WING_SIZE = (472 * 0.95, 668 * 0.95)
 
 
 def _region(*box):
-    return Swap(box, density=0.7, pen=PEN)
+    return Swap(box, density=0.65, pen=PEN)
 
 
 # The slots that clothes go into.
 REGIONS = {
-    "dujiao": Swap((-90, 625, 90, 925), density=0.9, pen=PEN),
-    "hat": _region(-350, 470, 350, 940),
-    "hath": _region(-350, 500, 350, 780),
-    "ling": _region(-160, 160, 160, 340),
-    "body": _region(-170, 40, 170, 350),
-    "bodyq": _region(-150, 100, 150, 300),
-    "skirt": _region(-240, 10, 240, 230),
-    "skirtq": _region(-230, 40, 230, 230),
-    "skirth": _region(-290, 10, 290, 360),
-    "skirtyu": _region(-150, -10, 320, 230),
-    "armr": _region(50, 100, 230, 300),
-    "arml": _region(-230, 100, -50, 300),
+    "dujiao": Swap((-90, 620, 90, 920), density=0.85, pen=PEN),
+    "hat": _region(-340, 530, 340, 930),
+    "hath": _region(-340, 500, 340, 680),
+    "ling": _region(-130, 150, 130, 350),
+    "body": _region(-180, 30, 180, 350),
+    "bodyq": _region(-150, 100, 150, 310),
+    "skirt": _region(-240, 0, 240, 220),
+    "skirtq": _region(-220, 30, 220, 220),
+    "skirth": _region(-290, 20, 290, 365),
+    "skirtyu": _region(-150, 20, 320, 220),
+    "armr": _region(40, 140, 200, 300),
+    "arml": _region(-200, 140, -40, 300),
     "legr": _region(0, 10, 130, 160),
     "legl": _region(-130, 10, 0, 160),
-    "shoesr": _region(-10, -40, 190, 130),
-    "shoesl": _region(-190, -40, 10, 130),
+    "shoesr": _region(-10, -40, 190, 120),
+    "shoesl": _region(-190, -40, 10, 120),
 }
 
 

@@ -9,11 +9,11 @@ _MARGIN = 2
 _LARGEST_PAGE = 4096
 
 
-def _place(sizes, width):
-    """Drops each box, tallest first, onto the lowest stretch of those already placed."""
+def _place(sizes, width, measure):
+    """Drops each box, largest first by `measure(w, h)`, onto the lowest stretch of those already placed."""
     skyline = [0] * width
     corners = {}
-    for name, (w, h) in sorted(sizes.items(), key=lambda item: (-item[1][1], item[0])):
+    for name, (w, h) in sorted(sizes.items(), key=lambda item: (-measure(*item[1]), item[0])):
         steps = [x for x in range(width - w + 1) if x == 0 or skyline[x] != skyline[x - 1]]
         y, x = min((max(skyline[x : x + w]), x) for x in steps)
         skyline[x : x + w] = [y + h] * w
@@ -26,7 +26,8 @@ def pack(pictures, page_name):
     sizes = {name: (p.width + _MARGIN, p.height + _MARGIN) for name, p in pictures.items()}
     side = int(sum(w * h for w, h in sizes.values()) ** 0.5)
     narrowest = max(side * 3 // 4, *(w for w, _ in sizes.values()))
-    layouts = [_place(sizes, narrowest + side * step // 32) for step in range(24)]
+    measures = (lambda w, h: h, lambda w, h: w, lambda w, h: w * h)
+    layouts = [_place(sizes, narrowest + side * step // 32, measure) for step in range(24) for measure in measures]
     layouts = [layout for layout in layouts if max(layout[1]) <= _LARGEST_PAGE]
     if not layouts:
         raise ValueError(f"{page_name} is too large: lower the density of its parts")
