@@ -2,6 +2,7 @@
 
 A key is (seconds, value..., easing), counted from the start of its range. The easing shapes the way to the next
 key: one of the constants below, or the handles (x1, y1, x2, y2) of a Bezier curve; it is SINE_IN_OUT if left out.
+Until a range's first key for a property, that key's value holds.
 
 All ranges share one track for each property of a node. A freshly built layout shows every track's first key, and a
 track keeps its last value through later ranges that do not key it. To start from the laid-out pose instead, open
