@@ -77,7 +77,8 @@ def crackle(seconds, count, low=1500, high=6000):
 
 def water(seconds, low=450, high=1600):
     """A running stream."""
-    return scattered(seconds, round(70 * seconds), lambda: bubble(low, high)) + noise(seconds, 700, 4000) * 0.16
+    rush = noise(seconds, 700, 4000).faded(0.05, 0.05)
+    return scattered(seconds, round(70 * seconds), lambda: bubble(low, high)) + rush * 0.16
 
 
 def splash(seconds=0.9):

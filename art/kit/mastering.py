@@ -31,7 +31,7 @@ def loop(out, name, sound, seconds):
 
 
 def music(out, name, left, right):
-    _encode(out, name, _levelled([left, right], MUSIC, percentile=50), bitrate=128)
+    _encode(out, name, _levelled([left, right], MUSIC, percentile=90), bitrate=128)
 
 
 def _levelled(channels, decibels, percentile=100):

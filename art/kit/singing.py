@@ -85,7 +85,7 @@ class Singer:
         phase = 2 * np.pi * np.cumsum(sampled(pitch)) / RATE
         buzz = Sound(sum(sampled(gain) * np.sin(harmonic * phase) for harmonic, gain in enumerate(gains, 1)))
         air = noise(buzz.seconds, 900 * self.mouth, 3800 * self.mouth)
-        air *= sampled(0.22 * _smoothed(breath, 0.04) + self.breath * strength)
+        air *= sampled(0.14 * _smoothed(breath, 0.04) + self.breath * strength)
         return buzz * (1 + self.growl * np.sin(phase / 2) * np.sin(phase / 7)) + air
 
     def _gestures(self, phrase):

@@ -25,7 +25,7 @@ def ingredients(out):
 
 @subject
 def tools(out):
-    whisk = tone(2, 196, [0.7, 0.5, 0.35, 0.2, 0.12], wobble=(6, 0.35)) * 0.35
+    whisk = tone(2, 196, [0.7, 0.5, 0.35, 0.2, 0.12]).pulsing(12, 0.4) * 0.4  # whole cycles, so that it loops
     batter = scattered(2, 26, lambda: bubble(280, 700)) * 0.6 + wind(2.2, 900).faded(0.2, 0.2).pulsing(6, 0.7) * 0.5
     shake = whoosh(0.2, 2600, 4200) + crackle(0.16, 14, 2500, 7000) * 0.5
     sifting = mix((shake * (0.7 if beat % 2 else 1)).at(0.2 * beat) for beat in range(8))

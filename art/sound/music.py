@@ -52,7 +52,7 @@ TITLE = Tune(
         Part(I.HARP, ". . 1+2 - 2+3 -", "G3", 0.4, 0.5),
         Part(I.STRINGS, "1+2+3 - - - - -", "E3", 0.25, -0.5),
     ],
-    room=0.4,
+    room=0.33,
 )
 
 STARLIGHT = Strain(
@@ -75,7 +75,7 @@ DAYDREAM = Tune(
         Part(I.HARP, "1 2 3 4 5 4 3 2", "E3", 0.5, -0.5),
         Part(I.STRINGS, "1+2+3 - - - - - - -", "A3", 0.25, 0.5),
     ],
-    room=0.45,
+    room=0.33,
 )
 
 CATWALK = Strain(
@@ -92,7 +92,7 @@ DRESS_UP = Tune(
     "dress_up",
     beats_per_minute=124,
     steps_per_bar=8,
-    form=[(CATWALK, I.VIBRAPHONE, 0), (MIRROR, I.CLARINET, 0), (CATWALK, I.CELESTA, 0)],
+    form=[(CATWALK, I.VIBRAPHONE, 0), (MIRROR, I.CLARINET, -1), (CATWALK, I.CELESTA, 0)],
     band=[
         Part(I.BASS, "r - t - f - t -", "F2", 0.6),
         Part(I.PIANO, "1+2+3 - . 1+2+3 . . . .", "A3", 0.4, -0.5),
@@ -118,7 +118,8 @@ WORKSHOP = Tune(
     steps_per_bar=8,
     form=[(WHISK, I.PIZZICATO, -1), (RISING, I.FLUTE, 0), (WHISK, I.MARIMBA, 0)],
     band=[
-        Part(I.BASSOON, "r . . . f . . .", "G2", 0.45),
+        Part(I.BASS, "r - . . f - . .", "G2", 0.45),
+        Part(I.BASSOON, "r . . . f . . .", "G2", 0.3, -0.3),
         Part(I.MARIMBA, ". . 1+2+3 . . . 1+2+3 1+2+3", "G3", 0.42, 0.5),
         Part(I.CELESTA, "3 - - - 2 - - -", "G5", 0.2, -0.5),
     ],

@@ -75,7 +75,7 @@ ANIMALS = [
     ),
     Animal(
         "dog",
-        Singer(beat=0.13, mouth=0.85, softness=0.8, vibrato=(6, 0.1), growl=0.6, breath=0.2),
+        Singer(beat=0.13, mouth=0.85, softness=0.8, vibrato=(6, 0.1), growl=0.6, breath=0.08),
         [
             "wau:E4>C5>D4*1.2 .*0.8 wau:G4>D5>E4*1.3",
             "wau:D4>B4>C4*1.4",

@@ -12,10 +12,12 @@ QUILLA = Singer(beat=0.115, mouth=1.25, softness=1.8, vibrato=(7.5, 0.3))
 NARRATION = {
     # Once upon a time, far above the clouds...
     "voice_001": """wa:C4 na:E4 mo:G4*2 na:E4 lai:G4>E4*3 .*2   lo:C4 mi:E4 la:A4*2 nu:G4 wei:E4>D4*3 .*2
-                    de:D4 li:E4 ma:G4 lo:A4*2 ni:G4 na:E4*2 .*1.5   mi:D4 la:E4 lu:D4 na:C4*4""",
+                    de:D4 li:E4 ma:G4 lo:A4*2 ni:G4 na:E4*2 .*1.5   bi:E4 lo:G4 wa:A4 ni:G4 lo:E4*3 .*1.5
+                    mi:D4 la:E4 lu:D4 na:C4*4""",
     # ...who will come to play today?
     "voice_002": """a:E4 ne:G4 li:A4*2 do:G4 ma:E4*3 .*2   bu:E4 la:G4 mi:C5*2 no:A4 ya:G4*3 .*2
-                    wi:A4 lo:G4 na:E4 mu:D4>G4*3 .*2   la:E4 li:G4 lo:A4 ma:G4 ya:A4>C5*4""",
+                    wi:A4 lo:G4 na:E4 mu:D4>G4*3 .*2   de:E4 mi:D4 no:C4 la:D4 wei:E4*3 .*1.5
+                    la:E4 li:G4 lo:A4 ma:G4 ya:A4>C5*4""",
     # Welcome!
     "voice_003": "we:G4*1.5 lo:E4 mu:G4 .*0.5 mi:A4*1.5 le:C5>G4*3",
     # And here is where she lives.
