@@ -16,8 +16,7 @@ namespace mirel {
 /// copy what you keep.
 ///
 /// A record has a `key`, and a static `InitData()` that passes its row builder to `ensureBuilt`.
-template <class T>
-class ConfigDataTemplate final {
+template <class T> class ConfigDataTemplate final {
 public:
     using Rows = std::map<std::string, T, std::less<>>;
 
@@ -84,7 +83,6 @@ private:
 };
 
 /// A table read from an XML file differs from a compiled one only in its row builder.
-template <class T>
-using ConfigDataTemplateXml = ConfigDataTemplate<T>;
+template <class T> using ConfigDataTemplateXml = ConfigDataTemplate<T>;
 
 } // namespace mirel

@@ -23,16 +23,16 @@ public:
     /// Adopts a language and stores it for later runs.
     void setCurLanguage(int language);
 
-    int getCurLanguage() const { return m_language; }
-    const std::string& getCurLanguageName() const { return m_name; }
-    bool isChinese() const { return m_language == kChinese; }
+    int getCurLanguage() const { return language_; }
+    const std::string& getCurLanguageName() const { return name_; }
+    bool isChinese() const { return language_ == kChinese; }
 
 private:
     ConfigLanguageSetting() = default;
     void adopt(int language);
 
-    std::string m_name;
-    int m_language = kEnglish;
+    std::string name_;
+    int language_ = kEnglish;
 };
 
 } // namespace mirel

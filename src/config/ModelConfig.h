@@ -19,8 +19,8 @@ struct ModelConfig {
     std::string pointA;
     std::string bubblePosition;
     std::string pointB;
-    float bubbleShowTime = 0.f; ///< seconds; from 100 up the bubble stays until it is ended
-    float bubbleInterval = 0.f; ///< seconds between two bubbles
+    float bubbleShowTime = 0.f;  ///< seconds; from 100 up the bubble stays until it is ended
+    float bubbleInterval = 0.f;  ///< seconds between two bubbles
     std::string autoAnimations;  ///< played when left alone, joined by '#'
     std::string clickAnimations; ///< played when tapped, joined by '#'
     std::string contentRect;     ///< "x,y,w,h"

@@ -20,7 +20,7 @@ public:
     bool convertToBool(std::string_view name) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> m_values;
+    std::map<std::string, std::string, std::less<>> values_;
 };
 
 /// The children of a file's <XML_TABLE> element, each keyed by the value of its first attribute.
@@ -31,12 +31,12 @@ public:
     /// Adds the file's rows, keeping the first of each key. An unusable file adds none.
     void parse(const std::string& path);
 
-    const Rows& queryAttributes() const { return m_rows; }
+    const Rows& queryAttributes() const { return rows_; }
     /// The row under exactly this key, or null.
     const XmlTableAttributes* queryAttribute(std::string_view key) const;
 
 private:
-    Rows m_rows;
+    Rows rows_;
 };
 
 } // namespace mirel
