@@ -1,0 +1,90 @@
+#include "drive/Script.h"
+#include "drive/TemporaryFolder.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "flow/App.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+using namespace mirel;
+
+struct Options {
+    std::string data;
+    std::string size = "1366x768";
+    unsigned seed = 1;
+    std::string now = "2026-03-14T09:00";
+    std::string script;
+};
+
+int fail(std::string_view why)
+{
+    std::cerr << why << '\n';
+    return EXIT_FAILURE;
+}
+
+int runLines(std::istream& lines, Script& script)
+{
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        try {
+            script.run(line);
+        } catch (const std::exception& error) {
+            return fail(fmt::format("line {} ({}): {}", number, line, error.what()));
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+int drive(const Options& options)
+{
+    std::tm now{};
+    if (const char* rest = strptime(options.now.c_str(), "%Y-%m-%dT%H:%M", &now); !rest || *rest)
+        return fail("--now wants a time such as 2026-03-14T09:00.");
+    clock::useStepped(clock::localMs(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min));
+    rng::fixSeed(options.seed);
+
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(options.size.c_str(), "%4dx%4d", &width, &height) != 2 || width < 1 || height < 1)
+        return fail("--size wants a size such as 1366x768.");
+
+    const TemporaryFolder fresh;
+    std::string problem;
+    const auto engine = Engine::open({.frameSize = {width, height},
+                                      .offScreen = true,
+                                      .assetFolder = Engine::defaultAssetFolder(),
+                                      .dataFolder = options.data.empty() ? fresh.path().string() : options.data},
+                                     problem);
+    if (!engine)
+        return fail(problem);
+    if (!engine->launch(createApplication()))
+        return fail("The game could not start.");
+
+    Player player(*engine);
+    player.step();
+    Script script(player, options.seed, std::cout);
+    std::ifstream file(options.script);
+    return runLines(options.script.empty() ? std::cin : file, script);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    CLI::App commandLine("Plays Mirel off screen, on a stepped clock, from a script of one command a line.");
+    commandLine.add_option("--data", options.data, "Where saves go; a fresh folder when not given");
+    commandLine.add_option("--size", options.size, "The screen, in pixels")->capture_default_str();
+    commandLine.add_option("--seed", options.seed, "The same seed and script give the same run")->capture_default_str();
+    commandLine.add_option("--now", options.now, "The local time at launch")->capture_default_str();
+    commandLine.add_option("script", options.script, "Standard input when not given")->check(CLI::ExistingFile);
+    CLI11_PARSE(commandLine, argc, argv);
+    return drive(options);
+}
