@@ -10,7 +10,9 @@ _EYES = "eyel eyer"
 
 def _flap(a, cycles, narrowest):
     beat = a.duration / cycles / 2
-    a.scale("wingl wingr", *((beat * i, narrowest if i % 2 else 1, 1) for i in range(2 * cycles + 1)))
+    beats = [(beat * i, i % 2) for i in range(2 * cycles + 1)]
+    a.scale("wingl wingr", *((time, narrowest if folded else 1, 1) for time, folded in beats))
+    a.turn_pair("wing", *((time, -40 * (1 - narrowest) * folded) for time, folded in beats))
 
 
 def _idle(a, pet):
@@ -19,7 +21,7 @@ def _idle(a, pet):
     a.turn("earl", (0, 0), (1, 2), (2.4, 0), (2.5, 9), (2.62, -2), (2.74, 6), (2.95, 0))
     a.turn("earr", (0, 0), (1, -2), (2, 1), (3, -2), (4, 0))
     a.sway("nose", 5 if pet.name == "elephant" else 0, cycles=2).blink(_EYES, 1.3, 3.3, 3.6)
-    _flap(a, 2, 0.85)
+    _flap(a, 2, 0.9)
 
 
 def _click(a, pet):
@@ -56,7 +58,7 @@ def _happy(a, pet):
     a.scale("waist", *twice((0, 1, 1), (0.32, 0.97, 1.04), (0.66, 1.08, 0.95)), (1.8, 1, 1))
     a.sway("tail", 18, cycles=5).show(_EYES, (0, "happy"), (1.72, "open"))
     a.show("mouth", (0, "smile"), (0.2, "laugh"), (1.72, "smile"))
-    _flap(a, 4, 0.55)
+    _flap(a, 4, 0.75)
 
 
 def _walk(a, pet):
@@ -68,7 +70,7 @@ def _walk(a, pet):
     a.turn("legr", (0, 0), (0.2, 12), (0.4, 0)).turn("legl", (0.4, 0), (0.6, -12), (0.8, 0))
     a.sway("arml armr", -20).sway_pair("ear", 6, cycles=2, lag=0.35).sway("tail", 13, lag=0.2)
     a.bob("locks", 14, 0, lag=0.25).sway("cape", -4, lag=0.2)
-    _flap(a, 1, 0.8)
+    _flap(a, 1, 0.88)
 
 
 def _sad(a, pet):
@@ -129,7 +131,7 @@ def _fly(a, pet):
     a.sway_pair("arm", 16, cycles=2, lag=0.1, about=42).sway("legl legr", 11, lag=0.3, about=-12)
     a.sway_pair("ear", 9, cycles=2, lag=0.3).sway("tail", 14, lag=0.4).bob("locks", -10, 16, lag=0.4)
     a.sway("cape", 5, cycles=2, about=-5).sway("waist", 3, lag=0.4).show("mouth", (0, "laugh")).blink(_EYES, 1.0)
-    _flap(a, 3, 0.4)
+    _flap(a, 3, 0.7)
 
 
 def _land(a, pet):
@@ -140,7 +142,7 @@ def _land(a, pet):
     a.turn_pair("arm", (0, 35), (0.36, 80), (0.6, -12), (1, 0))
     a.turn_pair("ear", (0, 0), (0.38, 14), (0.6, -13), (0.8, 4), (1, 0))
     a.show(_EYES, (0, "open"), (0.42, "happy"), (0.85, "open")).show("mouth", (0, "wow"), (0.42, "smile"))
-    _flap(a, 2, 0.5)
+    _flap(a, 2, 0.7)
 
 
 def _nod(a, pet):

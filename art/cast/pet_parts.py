@@ -93,19 +93,19 @@ class Pet:
 
     def portrait(self, mood="open"):
         """The head with its horn, where it is on the figure. See MOODS."""
-        return self._behind_head() + self._face(mood)
+        return group(self._behind_head(), self._face(mood), self.nose)
 
     def figure(self, mood="open", wave=0):
         """The whole pet standing on the origin, with its right arm raised by `wave` degrees."""
         arms = self.arm.mirror() + self.arm.turn(wave, SHOULDER)
-        return group(self.tail, self._behind_head(), self.leg.both(), self.torso, self._face(mood), arms)
+        return group(self.tail, self._behind_head(), self.leg.both(), self.torso, self._face(mood), arms, self.nose)
 
     def _behind_head(self):
         return group(self.mane, not self.floppy_ears and self.ear.both())
 
     def _face(self, mood):
         left, right, lips = MOODS[mood]
-        features = (self.eyes(-1)[left], self.eyes(1)[right], self.mouths()[lips], self.nose)
+        features = (self.eyes(-1)[left], self.eyes(1)[right], self.mouths()[lips])
         return group(self.head, features, self.floppy_ears and self.ear.both(), self.fringe, HORNS[self.horn])
 
 
@@ -127,7 +127,7 @@ def tummy(colour):
 def arm(fur, *marks):
     """Its outline fades towards the shoulder, so that it grows out of the body."""
     ink = outline_of(fur)
-    return shaded(ARM, fur, marks, ink=linear((0.1, alpha(ink, 0)), (0.24, ink), angle=-25), sheen=0)
+    return shaded(ARM, fur, marks, ink=linear((0.1, alpha(ink, 0)), (0.22, ink), angle=-6), sheen=0)
 
 
 def hoofed(fur, hoof, *marks):

@@ -29,16 +29,17 @@ ARM = limb((*SHOULDER, 29), (137, 208, 35), (*HAND, 37))
 HIP = (62, 120)
 LEG = path("M14,140C14,100 22,70 19,38Q16,0 52,0H84Q122,0 118,34C116,54 108,62 110,84L116,140Z")
 TAIL_ROOT = (100, 125)
-WING_HINGE = (10, 330)
+WING_HINGE = (50, 340)
 
-# The places over which the game stretches what the child has painted. A wing keeps the shape of its picture.
+# The places over which the game stretches what the child has painted. A wing keeps the shape of its picture,
+# and is large enough to show past the head.
 PAINT_SIZE = (600, 680)
 DIRT_SIZE = (520, 440)
-WING_SIZE = (472 * 0.95, 668 * 0.95)
+WING_SIZE = (472 * 1.2, 668 * 1.2)
 
 
 def _region(*box):
-    return Swap(box, density=0.65, pen=PEN)
+    return Swap(box, density=0.6, pen=PEN)
 
 
 # The slots that clothes go into.

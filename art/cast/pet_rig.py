@@ -78,7 +78,7 @@ def _add_slots(rig, pet):
 
     sides = (("l", -1), ("r", 1))
     for side, sign in sides:
-        rig.blank("wing" + side, "wing" + side, (sign * (WING_SIZE[0] / 2 - WING_HINGE[0]), WING_HINGE[1]), WING_SIZE)
+        rig.blank("wing" + side, "wing" + side, (sign * (WING_HINGE[0] + WING_SIZE[0] / 2), WING_HINGE[1]), WING_SIZE)
     clothes("head", "hath")
     if pet.mane:
         rig.slot("mane", ["crown", "locks"], pet.mane, density=_MANE_DENSITY)
@@ -100,7 +100,6 @@ def _add_slots(rig, pet):
     for side, sign in sides:
         rig.slot("eye" + side, "yan" + side, pet.eyes(sign))
     rig.slot("mouth", "zui", pet.mouths())
-    rig.slot("nose", "nose", pet.nose)
     for side, sign in sides:
         tear = shaded(drop(34), TEAR, gloss=True).at(sign * (EYE[0] + 34), EYE[1] - 66)
         rig.slot("tear" + side, "tear" + side, {"tear": tear}, hidden=True)
@@ -113,6 +112,7 @@ def _add_slots(rig, pet):
     for side, sign in sides:
         rig.slot("furarm" + side, "arm" + side, pet.arm.scale(sign, 1), density=_COARSE)
         clothes("arm" + side, "arm" + side)
+    rig.slot("nose", "nose", pet.nose)  # last, as a trunk hangs over the shoulder
     rig.polygon("box1", "body", [*_OUTLINE, *((-x, y) for x, y in reversed(_OUTLINE))])
 
 

@@ -82,7 +82,7 @@ def _sheep():
         mane=fleece(ruff, curls((-240, 625), (244, 620), (-262, 365), (264, 362))),
         fringe=fleece(fluffy(cap, 11, 0.5), curls((-125, 650), (120, 655), (-48, 610), (58, 622))),
         torso=fleece(
-            fluffy(TORSO.scale(0.91, about=BELLY), 12, 0.42),
+            fluffy(TORSO.scale(0.88, about=BELLY), 12, 0.42),
             curls((-42, 205), (46, 175), (-20, 125), r=16),
             flat(oval(250, 90).at(0, 298), VIOLET, 0.15),
         ),
@@ -161,11 +161,16 @@ def _elephant():
     lining = flat(flap.scale(0.74, about=(250, 500)), radial("#FFB3CF", "#FFD3E4"))
     # The trunk fades out at its top, and so grows from the face without a seam.
     trunk = shaded(
-        limb((0, 456, 44), (0, 404, 39), (18, 352, 33), (62, 320, 29), (112, 322, 26), (146, 348, 28)),
+        limb((0, 456, 44), (0, 404, 39), (12, 344, 35), (52, 302, 31), (108, 296, 28), (156, 326, 31)),
         linear((0.16, alpha(fur, 0)), (0.36, lighten(fur, 0.12))),
-        stroke("M-20,420Q0,412 20,420M-16,394Q4,388 22,398M0,366Q16,366 30,376", outline_of(fur), 5, 0.55),
-        flat(oval(48, 28).turn(-48).at(157, 358), ROSY),
-        flat(circle(4), BERRY).scatter([(150, 362), (161, 350)]),
+        stroke(
+            "M-20,420Q0,412 20,420M-16,394Q4,388 22,398M-12,364Q8,360 26,372M2,330Q20,332 34,346",
+            outline_of(fur),
+            5,
+            0.55,
+        ),
+        shaded(oval(62, 36).turn(-50).at(168, 336), ROSY, line=4),
+        flat(oval(9, 12), BERRY).scatter([(160, 344), (175, 327)]),
         depth=7,
     )
     nails = flat(oval(26, 30), CREAM)
@@ -177,7 +182,7 @@ def _elephant():
         "#3F8FE0",
         head=tuft + head(fur, halo(300, WHITE, 0.35, 150).at(-50, 600)),
         nose=trunk,
-        mouth_at=(-50, 346),
+        mouth_at=(-62, 352),
         mouth_scale=0.85,
         ear=shaded(flap, fur, lining),
         ear_root=(200, 500),

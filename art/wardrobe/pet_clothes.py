@@ -3,9 +3,9 @@
 from typing import NamedTuple
 
 from art.cast.pet_plan import REGIONS
-from art.kit.colour import CREAM, SKY
+from art.kit.colour import CREAM, GOLD, SKY
 from art.kit.drawing import group, shaded, tube
-from art.kit.shapes import arc, circle, polygon
+from art.kit.shapes import arc, circle, oval, polygon
 from art.kit.subject import subject
 from art.wardrobe.pet_dresses import DRESSES
 from art.wardrobe.pet_hats import HATS
@@ -47,6 +47,12 @@ def _icon(category, number):
         drawing = shoe.turn(8).at(-56, 62) + shoe.turn(-6)
     elif category.name == "dujiao":
         drawing = drawing.turn(-20)
+    elif category.name == "hat":
+        drawing = drawing.scale(1, 1.15).turn(24 if drawing.bounds.width > 1.8 * drawing.bounds.height else 0)
+    else:
+        # Without a head above it, an outfit needs a neckline, a hanger and some height to read as one.
+        hanger = tube("M-70,290L0,322L70,290M0,322V338C30,344 28,378 2,378Q-16,378 -20,364", GOLD, 9, 4)
+        drawing = (hanger + drawing.cut(oval(136, 120).at(0, 346))).scale(1, 1.22)
     return drawing.pen(0.8)
 
 

@@ -107,7 +107,7 @@ def _ballerina():
     sequins = flat(sparkle(9), WHITE).scatter([(-150, 138), (-84, 150), (-30, 126), (44, 144), (104, 130), (158, 146)])
     lacing = stroke("M-22,270L22,246L-22,222L22,200M22,270L-22,246L22,222L-22,200", WHITE, 5)
     return {
-        "body": _bodice(BERRY, lacing),
+        "body": _bodice(BERRY, lacing, shape=_SUIT),
         "arm": _on_arm(shaded(scallop(86, 66, 8).at(0, 4), "#FFD3E4")),
         "skirt": shaded(_bell(216, 80, 11), "#FFE3EE")
         + shaded(_bell(204, 100, 10), "#FFBCD8", _pleats(BLOSSOM, 204, 90)),
