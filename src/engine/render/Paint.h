@@ -21,6 +21,14 @@ struct Vertex {
 /// Lower left, lower right, upper left, upper right.
 using Quad = std::array<Vertex, 4>;
 
+inline Quad makeQuad(const Rect& area, Vec2 topLeftUv, Vec2 bottomRightUv, Rgba color)
+{
+    return {{{{area.minX(), area.minY()}, {topLeftUv.x, bottomRightUv.y}, color},
+             {{area.maxX(), area.minY()}, bottomRightUv, color},
+             {{area.minX(), area.maxY()}, topLeftUv, color},
+             {{area.maxX(), area.maxY()}, {bottomRightUv.x, topLeftUv.y}, color}}};
+}
+
 /// How geometry is filled. Neighbours that are filled alike make one draw call.
 struct Paint {
     /// Null for plain colour.

@@ -32,8 +32,4 @@ private:
     Vec2 changeRate_{1.f, 1.f};
 };
 
-/// Takes a progress bar from wherever it is, or from `from`, to `to` percent.
-Action* progressTo(float seconds, float to);
-Action* progressFromTo(float seconds, float from, float to);
-
 } // namespace mirel

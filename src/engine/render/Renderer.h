@@ -24,7 +24,7 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Needs a current GL context, until `close`. Closing empties the caches of textures, frames and fonts.
+    /// Needs a current GL context, until `close`. Closing empties the caches of textures and sprite frames.
     bool open();
     void close();
     bool isOpen() const { return device_ != nullptr; }
@@ -59,8 +59,9 @@ public:
     std::optional<Rect> getScissor() const;
     void setBlendEquation(BlendEquation equation);
 
-    /// The part of the target's space that shows, for nodes that can save work by knowing.
-    Rect getTargetRect() const;
+    /// How the target's units lie on its pixels, for nodes that must be sharp.
+    Affine getTargetToPixels() const;
+    float getPixelsPerUnit() const { return getTargetToPixels().xAxis.x; }
 
     // For render textures.
 
@@ -74,6 +75,7 @@ public:
 
 private:
     Pass& pushPass();
+    void popPass();
     Pass* getPass() const { return depth_ > 0 ? passes_[depth_ - 1].get() : nullptr; }
 
     std::unique_ptr<Device> device_;

@@ -45,8 +45,10 @@ public:
 
     /// The picture keeps its own size, at the lower left, whatever content size the node is given.
     void draw(Renderer& renderer, const Affine& toTarget) override;
-    /// Draws a part of the picture, given in fractions of it from the lower left.
-    void drawPart(Renderer& renderer, const Affine& toTarget, const Rect& part, const Node& lookOf) const;
+    /// Stretches `part` of the picture, flipped as it is and in points from its lower left, over `area`. Colour,
+    /// opacity and global z are those of `owner`.
+    void drawPart(Renderer& renderer, const Affine& toTarget, const Rect& part, const Rect& area,
+                  const Node& owner) const;
 
 protected:
     Blend getNaturalBlend() const override;

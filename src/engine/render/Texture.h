@@ -26,19 +26,21 @@ public:
     Blend getNaturalBlend() const { return premultiplied_ ? kPremultipliedBlend : kStraightBlend; }
 
     /// Filtering is smooth until this says otherwise.
-    void setSmooth(bool smooth);
+    void setSmooth(bool smooth) { smooth_ = smooth; }
 
     /// Takes the image's pixels and size. False, and no change, for an empty image.
     bool replace(const Image& image);
     /// Writes the image with its top left corner at texel (x, y). False, and no change, unless all of it fits.
     bool update(int x, int y, const Image& image);
 
+    /// Whoever draws into the texture keeps this true.
+    Coverage& getCoverage() { return coverage_; }
+
     /// What all living textures take, cached or not.
     static std::size_t totalBytes();
 
 private:
     friend class Device;
-    friend class Pass;
 
     std::size_t getBytes() const { return sizeof(Rgba) * width_ * height_; }
 
@@ -47,6 +49,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool premultiplied_ = true;
+    bool smooth_ = true;
     Coverage coverage_;
 };
 

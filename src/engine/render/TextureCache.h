@@ -47,6 +47,7 @@ private:
         std::function<void()> failed;
     };
 
+    /// Takes no lock: only the main thread changes the map, and other threads come through `find`.
     Texture* cached(std::string_view key) const;
     void startDecoding();
     void deliver(Request request);
@@ -58,7 +59,7 @@ private:
 
 TextureCache& textures();
 
-/// Drops the sprite sheets, fonts and textures that nothing uses. Cheap enough to follow every brush stroke.
+/// Drops the sprite sheets and textures that nothing uses. Cheap enough to follow every brush stroke.
 void purgeCachedData();
 
 } // namespace mirel

@@ -1,0 +1,122 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+namespace mirel {
+
+namespace {
+
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 180;
+
+/// With no display to talk to, SDL settles for a driver that shows nothing.
+bool hasDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+}
+
+void askForEs2()
+{
+    // GLX has no ES configurations on some servers; EGL always has.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+Uint32 flagsFor(const WindowOptions& options)
+{
+    if (options.offScreen)
+        return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    return options.fullScreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+} // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& problem)
+{
+    const auto fail = [&problem](std::string_view sentence) {
+        logDebug("Window", SDL_GetError());
+        problem = sentence;
+        return nullptr;
+    };
+
+    if (options.offScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads a quit event off screen, so a signal must end the process by itself.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    constexpr std::string_view kNoDisplay = "There is no display to show the game on.";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return fail(kNoDisplay);
+    std::unique_ptr<Window> window(new Window);
+    if (!options.offScreen && !hasDisplay())
+        return fail(kNoDisplay);
+
+    askForEs2();
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       static_cast<int>(options.size.width), static_cast<int>(options.size.height),
+                                       flagsFor(options));
+    window->context_ = window->window_ ? SDL_GL_CreateContext(window->window_) : nullptr;
+    if (!window->context_)
+        return fail("The game needs OpenGL ES 2, which this machine does not offer.");
+
+    if (!options.offScreen) {
+        SDL_SetWindowMinimumSize(window->window_, kSmallestWidth, kSmallestHeight);
+        SDL_GL_SetSwapInterval(1);
+    }
+    return window;
+}
+
+Window::~Window()
+{
+    if (context_)
+        SDL_GL_DeleteContext(context_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Window::getFrameSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return {width, height};
+}
+
+float Window::getPixelDensity() const
+{
+    int width = 0;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    return width > 0 ? getFrameSize().width / static_cast<float>(width) : 1.f;
+}
+
+bool Window::isFullScreen() const
+{
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::setFullScreen(bool fullScreen)
+{
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::present()
+{
+    SDL_GL_SwapWindow(window_);
+}
+
+} // namespace mirel

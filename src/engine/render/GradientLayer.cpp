@@ -1,0 +1,23 @@
+#include "engine/render/GradientLayer.h"
+
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+
+namespace mirel {
+
+void GradientLayer::draw(Renderer& renderer, const Affine& toTarget)
+{
+    // Scaled so that the two ends are reached in opposite corners, whatever the direction.
+    const Vec2 along = along_ == Vec2{} ? kDownwards : along_ / (std::abs(along_.x) + std::abs(along_.y));
+
+    Quad quad = makeQuad({{}, getContentSize()}, {0.f, 1.f}, {1.f, 0.f}, {});
+    for (Vertex& corner : quad) {
+        const float t = 0.5f + glm::dot(corner.uv - 0.5f, along);
+        corner.color = premultiplied(modulate(mixColor(start_.rgb(), end_.rgb(), t), getDisplayedColor()),
+                                     modulate(mixChannel(start_.a, end_.a, t), getDisplayedOpacity()));
+    }
+    renderer.drawQuad(getPaint(*this, nullptr), quad, toTarget);
+}
+
+} // namespace mirel

@@ -1,0 +1,143 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Clock.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/storage/Files.h"
+
+#include <algorithm>
+
+namespace mirel {
+
+namespace {
+
+/// Bounds both the threads and the decoded pictures that wait in memory.
+constexpr std::size_t kDecodesAtOnce = 6;
+
+/// A file may be cached twice, so that nobody gets the other kind of alpha than they asked for.
+std::string keyOfFile(std::string_view file, bool premultiplied = true)
+{
+    return files::fullPath(file) + (premultiplied ? "" : "#straight");
+}
+
+} // namespace
+
+Texture* TextureCache::load(std::string_view file, bool premultiplied)
+{
+    if (file.empty())
+        return nullptr;
+    const std::string key = keyOfFile(file, premultiplied);
+    if (Texture* texture = cached(key))
+        return texture;
+    const auto image = Image::load(file, premultiplied);
+    return image ? add(key, *image) : nullptr;
+}
+
+void TextureCache::loadAsync(std::string_view file, std::function<void(Texture*)> loaded, std::function<void()> failed)
+{
+    if (const Ref<Texture> texture = find(file)) {
+        if (loaded)
+            loaded(texture);
+        return;
+    }
+    requests_.push_back({std::string(file), {}, std::move(loaded), std::move(failed)});
+    startDecoding();
+}
+
+Texture* TextureCache::add(std::string_view key, const Image& image)
+{
+    const Ref<Texture> texture = key.empty() ? nullptr : Texture::create(image);
+    const std::lock_guard lock(mutex_);
+    if (texture)
+        textures_.insert_or_assign(std::string(key), texture);
+    return texture;
+}
+
+Ref<Texture> TextureCache::find(std::string_view keyOrFile) const
+{
+    const std::string path = keyOfFile(keyOrFile);
+    const std::lock_guard lock(mutex_);
+    Texture* texture = cached(keyOrFile);
+    return texture ? texture : cached(path);
+}
+
+void TextureCache::remove(std::string_view keyOrFile)
+{
+    for (const std::string& key : {std::string(keyOrFile), keyOfFile(keyOrFile), keyOfFile(keyOrFile, false)}) {
+        const std::lock_guard lock(mutex_);
+        textures_.erase(key);
+    }
+}
+
+void TextureCache::remove(const Texture* texture)
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
+}
+
+void TextureCache::removeUnused()
+{
+    const std::lock_guard lock(mutex_);
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
+void TextureCache::clear()
+{
+    std::exchange(requests_, {});
+    const std::lock_guard lock(mutex_);
+    textures_.clear();
+}
+
+void TextureCache::poll()
+{
+    // What the callbacks ask for waits for the next poll.
+    for (std::size_t left = requests_.size(); left > 0 && !requests_.empty(); --left) {
+        if (!clock::isStepped() &&
+            requests_.front().image.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        Request request = std::move(requests_.front());
+        requests_.pop_front();
+        startDecoding();
+        deliver(std::move(request));
+    }
+}
+
+Texture* TextureCache::cached(std::string_view key) const
+{
+    const auto entry = textures_.find(key);
+    return entry == textures_.end() ? nullptr : entry->second.get();
+}
+
+void TextureCache::startDecoding()
+{
+    for (std::size_t i = 0; i < std::min(requests_.size(), kDecodesAtOnce); ++i) {
+        Request& request = requests_[i];
+        if (!request.image.valid())
+            request.image = std::async(std::launch::async, [file = request.file] { return Image::load(file); });
+    }
+}
+
+void TextureCache::deliver(Request request)
+{
+    const auto image = request.image.get();
+    Ref<Texture> texture = find(request.file);
+    if (!texture && image)
+        texture = add(keyOfFile(request.file), *image);
+
+    if (texture && request.loaded)
+        request.loaded(texture);
+    else if (!texture && request.failed)
+        request.failed();
+}
+
+TextureCache& textures()
+{
+    return immortal<TextureCache>();
+}
+
+void purgeCachedData()
+{
+    spriteFrames().removeUnused();
+    textures().removeUnused();
+}
+
+} // namespace mirel
