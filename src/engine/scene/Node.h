@@ -43,7 +43,7 @@ public:
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
     void setPosition(Vec2 position);
-    void setPosition(float x, float y) { setPosition({x, y}); }
+    virtual void setPosition(float x, float y) { setPosition({x, y}); }
     void setPositionX(float x) { setPosition({x, position_.y}); }
     void setPositionY(float y) { setPosition({position_.x, y}); }
 
@@ -53,8 +53,8 @@ public:
     float getScaleY() const { return scale_.y; }
     Vec2 getScaleXY() const { return scale_; }
     void setScale(Vec2 scale);
-    void setScale(float scale) { setScale({scale, scale}); }
-    void setScale(float x, float y) { setScale({x, y}); }
+    void setScale(float scale) { setScale(scale, scale); }
+    virtual void setScale(float x, float y) { setScale({x, y}); }
     void setScaleX(float x) { setScale({x, scale_.y}); }
     void setScaleY(float y) { setScale({scale_.x, y}); }
 
