@@ -355,6 +355,8 @@ private:
         TouchCallback touchEnded;
         TouchCallback touchCancelled;
         SelectedCallback selected;
+
+        bool watchesDrags() const { return willMoveTo || moving || moveEnded; }
     };
     struct Abilities {
         bool click = false;
@@ -421,14 +423,19 @@ private:
     };
 
     void listenIfRunning(bool able);
+    bool accepts(const Touch& touch);
+    /// A finger that this node has let go of can still report to it, after it has taken the next.
     bool isOtherFinger(const Touch& touch) const { return finger_.touching && touch.id != finger_.id; }
     bool usesPressLook() const;
     void endPressLook();
     void dragTo(const Touch& touch);
     void noteDirection(Vec2 world);
     Vec2 dragTarget(Vec2 location) const;
+    void click(QXTouchEvent& event);
     void releaseFinger();
     void endCoveredTouch();
+    void preparePinch(bool able, bool anchorToFingers);
+    void stopPinch();
     void anchorBetweenFingers(Vec2 secondWorld);
     void zoomBy(double spread);
     void turnTo(double angle);

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/text/Label.h"
 #include "framework/nodes/QXSpriteImageView.h"
 
 namespace mirel {
-
-class Label;
 
 /// A picture to press, with a title, a click sound and animations, which scale about its saved scale.
 class QXButton : public QXSpriteImageView {
@@ -19,8 +18,8 @@ public:
     static constexpr int kReleaseTag = 6391;
 
     static QXButton* create() { return make<QXButton>(); }
-    static QXButton* create(std::string_view file);
-    QXButton();
+    static QXButton* create(std::string_view file) { return createAs<QXButton>(file); }
+    QXButton() { keepContentSize(true); }
 
     /// What buttons made from now on start with.
     static void setDefaultClickAniType(ClickAniType type);
@@ -46,7 +45,7 @@ public:
     void setTitleFont(std::string_view fontFile);
     void setTitleColor(Rgb color);
     void setTitleFontSize(float size);
-    Label* getTitleControl() const;
+    Label* getTitleControl() const { return title_; }
     /// The title, made empty and hidden if there is none.
     Label* checkLabelControl();
 
@@ -64,11 +63,12 @@ private:
     };
 
     static Style& defaultStyle() { return immortal<Style>(); }
+    void followFingerIfSquashing();
     void squash();
-    void adoptTitle(Label* label, Rgb color);
+    void adoptTitle(Label* label);
 
     Style style_ = defaultStyle();
-    Ref<Node> title_;
+    Ref<Label> title_;
     bool squashed_ = false;
 };
 

@@ -14,20 +14,28 @@ public:
 
     static QXSprite* create() { return make<QXSprite>(); }
     /// Null when the file cannot be loaded.
-    static QXSprite* create(std::string_view file, bool premultipliedAlpha = true);
+    static QXSprite* create(std::string_view file, bool premultipliedAlpha = true)
+    {
+        return createAs<QXSprite>(file, premultipliedAlpha);
+    }
+    /// The same for any kind of sprite.
+    template <class T> static T* createAs(std::string_view file, bool premultipliedAlpha = true)
+    {
+        return makeWith<T>([&](T& sprite) { return sprite.initWithFile(file, premultipliedAlpha); });
+    }
     static QXSprite* spriteWithFile(std::string_view file) { return create(file); }
     /// Shows the placeholder until `loadSpriteTexture`.
     static QXSprite* spriteWithoutLoad(std::string_view file);
     static QXSprite* createWithTexture(Texture* texture, std::string_view name = {});
-    static QXSprite* createWithSpriteFrame(SpriteFrame* frame);
+    static QXSprite* createWithSpriteFrame(const SpriteFrame* frame);
     static QXSprite* createWithSpriteFrameName(std::string_view name);
     /// Empty; the names that it is given later are those of frames.
     static QXSprite* createWithSpriteFrame();
     QXSprite() { setCascadeEnabled(true); }
 
-    virtual bool initWithFile(std::string_view file, bool premultipliedAlpha = true);
-    virtual bool initWithFile(std::string_view file, const Rect& rect, bool premultipliedAlpha = true);
-    bool initWithSpriteFrame(SpriteFrame* frame);
+    bool initWithFile(std::string_view file, bool premultipliedAlpha = true) override;
+    bool initWithFile(std::string_view file, const Rect& rect, bool premultipliedAlpha = true) override;
+    bool initWithSpriteFrame(const SpriteFrame* frame) override;
     bool initWithSpriteFrameName(std::string_view name);
 
     const std::string& getSpriteFileName() const { return fileName_; }
@@ -62,6 +70,8 @@ protected:
     /// The end of a load; the texture is null when it failed.
     virtual void asyncLoadCallback(Texture* texture);
     void setSpriteLoaded(bool loaded) { loaded_ = loaded; }
+    /// Gives a clone all that this sprite has but its picture and its protected node.
+    void copyTo(QXSprite& copy, bool withTouch, bool cloneOthers) const;
 
 private:
     void swapPicture(const std::string& file, bool async);

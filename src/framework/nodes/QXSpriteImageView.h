@@ -1,19 +1,20 @@
 #pragma once
 
+#include "engine/render/NineSliceSprite.h"
 #include "framework/nodes/QXSprite.h"
 
 namespace mirel {
-
-class NineSliceSprite;
 
 /// A sprite whose picture fills whatever content size it is given: scaled as a whole, or stretched between cap insets.
 /// It always loads at once, and a missing file only leaves it blank.
 class QXSpriteImageView : public QXSprite {
 public:
     static QXSpriteImageView* create() { return make<QXSpriteImageView>(); }
-    static QXSpriteImageView* create(std::string_view file, bool premultipliedAlpha = true);
-    QXSpriteImageView();
-    ~QXSpriteImageView() override;
+    static QXSpriteImageView* create(std::string_view file, bool premultipliedAlpha = true)
+    {
+        return createAs<QXSpriteImageView>(file, premultipliedAlpha);
+    }
+    QXSpriteImageView() { initScale9Sprite(); }
 
     bool initWithFile(std::string_view file, bool premultipliedAlpha = true) override;
     bool initWithFile(std::string_view file, const Rect& rect, bool premultipliedAlpha = true) override;
@@ -26,10 +27,10 @@ public:
     /// While on, the first size given sticks, through later sizes and later pictures.
     void keepContentSize(bool keep) { keepsSize_ = keep; }
     void setContentSize(Size size) override;
-    void setBlendFunc(BlendFunc blend) override;
+    void setBlendFunc(Blend blend) override;
 
     /// What draws the picture, in the protected node.
-    NineSliceSprite* getScale9Sprite() const;
+    NineSliceSprite* getScale9Sprite() const { return picture_; }
     /// Replaces it with a blank one.
     void initScale9Sprite();
     /// Fits it to the content size.
@@ -43,7 +44,10 @@ protected:
     void drawGray(bool on) override;
 
 private:
+    bool hasKeptSize() const { return keepsSize_ && keptSize_ != Size{}; }
+
     Ref<NineSliceSprite> picture_;
+    std::optional<Blend> chosenBlend_;
     Rect capInsets_;
     Size keptSize_;
     bool scale9_ = false;

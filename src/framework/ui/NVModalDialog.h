@@ -41,7 +41,7 @@ public:
     void setOnDialogShown(DialogCallback callback) { onShown_ = std::move(callback); }
     /// Called as closing begins.
     void setOnDialogClose(DialogCallback callback) { onClose_ = std::move(callback); }
-    void setOnClickOutside(TouchCallback callback) { setOnClick(std::move(callback)); }
+    void setOnClickOutside(TouchCallback callback);
     void setClickOutsideClose(bool on);
     void setKeyEscapeClose(bool on);
 

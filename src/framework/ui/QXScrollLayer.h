@@ -76,8 +76,8 @@ public:
     QXScrollItem* getItem(const Node* node) const { return getItem(getItemIndex(node)); }
     int getItemIndex(const Node* node) const { return node->getTag(); }
 
-    int getSelectedItem() const { return selectedItem_; }
-    int getPreSelectedItem() const { return previousSelectedItem_; }
+    int getSelectedItem() const { return selection_.current; }
+    int getPreSelectedItem() const { return selection_.previous; }
     void setSelectedItem(int index);
     /// Set it before `initWithItems`, and the entries are clickable.
     void setSelectOnClick(bool on) { selectOnClick_ = on; }
@@ -156,6 +156,11 @@ protected:
     explicit QXScrollLayer(bool horizontal);
 
 private:
+    struct Selection {
+        int current = -1;
+        int previous = -2;
+    };
+
     /// The part of a point or size that lies on the scroll axis.
     float along(Vec2 v) const { return isHScrollbox() ? v.x : v.y; }
     float along(Size size) const { return along(size.toVec2()); }
@@ -164,15 +169,23 @@ private:
     /// `distance` towards the end of the list, which is rightwards or downwards.
     Vec2 forward(float distance) const { return isHScrollbox() ? Vec2{distance, 0.f} : Vec2{0.f, -distance}; }
     float getScrollPosition() const { return along(getPosition()); }
+    float getPageLength() const { return along(viewRect_.size()); }
+    Vec2 windowStart() const { return {viewRect_.minX(), viewRect_.maxY()}; }
+    /// How far the list can scroll on from its first page.
+    float getTravel() const;
+    float withinBounds(float position) const;
     /// The scaled length of the first `count` entries with their gaps.
     float lengthOfFirst(int count) const;
 
     void setWindow(const Rect& viewRect, const Rect& touchRect);
     void startPaging();
     void letTouchesThrough(QXBase& content) const;
-    float placeEntry(const QXScrollItem& item, float cursor);
-    void prepareEntry(const QXScrollItem& item, float lead, const QXScrollOptions& options);
-    Vec2 insertionPoint(int index, const QXScrollItem& item) const;
+    /// Gives how far into the entry its anchor lies.
+    float placeEntry(const QXScrollItem& item, Vec2 start);
+    void prepareEntry(QXBase& content, const QXScrollOptions& options);
+    void widenHitArea(const QXScrollItem& item, float lead) const;
+    Vec2 insertionPoint(int index) const;
+    void welcomeEntry(const QXScrollItem& item, Vec2 position);
     void shiftEntries(int from, int tagChange, Vec2 offset, float seconds, float wait);
     void finishChange(const ScrollCallback& callback);
 
@@ -205,8 +218,7 @@ private:
     bool firstPageLoaded_ = false;
     Weak<Node> trackBar_;
 
-    int selectedItem_ = -1;
-    int previousSelectedItem_ = -2;
+    Selection selection_;
     bool selectOnClick_ = false;
 
     TouchCallback onItemClick_;
