@@ -11,7 +11,7 @@ class QXScrollItem;
 using QXScrollItems = std::vector<Ref<QXScrollItem>>;
 
 /// An entry of a scroll list: a framework node, which it holds, and the room that it takes.
-class QXScrollItem final : public Object {
+class QXScrollItem : public Object {
 public:
     static QXScrollItem* create(QXBase* content, float width, float height)
     {
