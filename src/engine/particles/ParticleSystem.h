@@ -10,6 +10,8 @@
 namespace mirel {
 
 /// A node that sends out particles from its origin. It emits from the moment it enters the running scene.
+///
+/// Turning the emitter aims its particles, but gravity keeps its direction unless they are grouped with it.
 class ParticleSystem : public Node, public Painted {
 public:
     /// What becomes of living particles when the emitter moves.
@@ -57,11 +59,12 @@ public:
 
 private:
     struct Particle {
-        /// Where the emitter was at its birth, in the space that it stays in.
-        Vec2 birthplace;
-        /// From there, in the emitter's space.
-        Vec2 offset;
+        /// From the emitter's space, as it lay at the birth, to the one that the particle stays in.
+        Affine birthplace;
+        /// These three are in the first of those spaces.
+        Vec2 position;
         Vec2 velocity;
+        Vec2 gravity;
         float radialAcceleration, tangentialAcceleration;
         float age, life;
         float startSize, endSize;
@@ -73,8 +76,9 @@ private:
     /// From the emitter's space to the one that its particles stay in.
     Affine getToHome() const;
     void emit(float dt);
-    Particle makeParticle(Vec2 birthplace) const;
+    Particle makeParticle(const Affine& birthplace) const;
     void advance(Particle& particle, float dt) const;
+    Rgba colorOf(const Particle& particle, const glm::vec4& tint) const;
 
     ParticleRecipe recipe_;
     Ref<Texture> texture_;

@@ -2,7 +2,7 @@
 
 #include "engine/render/Paint.h"
 #include "engine/scene/Node.h"
-#include "engine/text/TextLayout.h"
+#include "engine/text/TrueTypeFont.h"
 
 #include <optional>
 #include <string>
@@ -11,9 +11,6 @@
 namespace mirel {
 
 class BitmapFont;
-
-/// The font of a label that names none, and of every character that a label's own font lacks.
-inline constexpr std::string_view kSystemFont = "fonts/system.ttf";
 
 /// A node that shows UTF-8 text, anchored in the middle. Its content size follows the text unless it has dimensions.
 class Label : public Node, public Painted {
@@ -79,7 +76,9 @@ public:
 
 private:
     void layOut();
-    void drawBitmapText(Renderer& renderer, const Affine& toTarget);
+    void drawBitmapText(Renderer& renderer, const Affine& toTarget) const;
+    float chooseDensity(const Renderer& renderer, const Affine& toTarget) const;
+    void printPicture(float density);
 
     std::string text_;
     std::string font_;
@@ -91,9 +90,10 @@ private:
     std::optional<Shadow> shadow_;
 
     TextLayout layout_;
-    /// The lettering as last drawn, where it lies in the node, and its texels to a point; 0 when it is out of date.
     Ref<Texture> picture_;
-    Rect pictureArea_;
+    /// In texels from the node's origin.
+    Vec2 pictureCorner_;
+    /// Texels to a point; 0 when the picture is out of date.
     float pictureDensity_ = 0.f;
 };
 

@@ -44,12 +44,11 @@ protected:
     void showPlaceHolder();
 
 private:
-    void refresh();
-
     std::string input_;
     std::string placeholder_;
     Rgba inputColor_ = withAlpha(kWhite);
     Rgba placeholderColor_{127, 127, 127, 255};
+    bool showsPlaceHolder_ = true;
     Listener keyboard_;
 };
 
