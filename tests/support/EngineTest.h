@@ -34,6 +34,8 @@ protected:
     void writeAsset(const std::string& name, std::string_view contents);
     /// A PNG of one colour.
     void writePicture(const std::string& name, int width, int height, Rgba color = {255, 255, 255, 255});
+    /// A WAV of silence.
+    void writeSound(const std::string& name, float seconds);
 
     /// Closes the engine and opens it again on the same data folder.
     void restartEngine();

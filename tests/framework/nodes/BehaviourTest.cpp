@@ -2,8 +2,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/ColorLayer.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/render/Renderer.h"
+#include "framework/bridge/Screenshot.h"
 #include "framework/nodes/QXActions.h"
 
 #include <set>
@@ -189,7 +188,7 @@ TEST_F(LayerTest, ALayerIsHitAroundItsFrameworkChildrenOrElseAllOver)
     EXPECT_EQ(heard(), "click");
 }
 
-TEST_F(LayerTest, ClipsNestAndAreTheSameInAPictureAsOnTheScreen)
+TEST_F(LayerTest, ClipsNestAndAreTheSameInAScreenshotAsOnTheScreen)
 {
     QXLayer* outer = add(QXLayer::create());
     outer->setPosition(100, 0);
@@ -201,19 +200,15 @@ TEST_F(LayerTest, ClipsNestAndAreTheSameInAPictureAsOnTheScreen)
     inner->addChild(ColorLayer::create(kRed, {2000, 2000}));
     box({600, 500}, scene(), kBlue.rgb());
 
-    // The picture shows the screen from (50, 50) on.
-    const Ref<RenderTexture> picture = RenderTexture::create(750, 550);
-    picture->beginWithClear(kEmpty);
-    scene()->visit(renderer(), {.origin = {-50, -50}});
-    picture->end();
-    const Image image = picture->readImage();
+    ASSERT_TRUE(QXUtils::captureScreen(scene(), Rect{50, 50, 750, 550}));
+    const Image& shot = *QXUtils::getLastScreenShotImage();
 
-    const std::pair<Vec2, Rgba> probes[] = {{{202, 102}, kRed},   {{297, 197}, kRed},   {{197, 150}, kEmpty},
-                                            {{302, 150}, kEmpty}, {{250, 97}, kEmpty},  {{250, 202}, kEmpty},
+    const std::pair<Vec2, Rgba> probes[] = {{{202, 102}, kRed},   {{297, 197}, kRed},  {{197, 150}, kEmpty},
+                                            {{302, 150}, kEmpty}, {{250, 97}, kEmpty}, {{250, 202}, kEmpty},
                                             {{600, 500}, kBlue}};
     for (const auto& [point, color] : probes) {
         EXPECT_EQ(pixelAt(point), color) << point.x << ", " << point.y;
-        EXPECT_EQ(image.getPixel(point.x - 50, 599 - point.y), color) << point.x << ", " << point.y;
+        EXPECT_EQ(shot.getPixel(point.x - 50, 599 - point.y).rgb(), color.rgb()) << point.x << ", " << point.y;
     }
 
     inner->setClipArea({300, 0, 100, 600}, true);

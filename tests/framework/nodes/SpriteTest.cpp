@@ -66,7 +66,8 @@ TEST_F(PictureTest, AMissingFileFailsASpriteButOnlyBlanksAnImageView)
 
 TEST_F(PictureTest, PressingAndDisablingSwapToSisterFiles)
 {
-    for (const Ref<QXSprite>& sprite : std::vector<Ref<QXSprite>>{QXSprite::create("red.png"), QXButton::create("red.png")}) {
+    for (const Ref<QXSprite>& sprite :
+         std::vector<Ref<QXSprite>>{QXSprite::create("red.png"), QXButton::create("red.png")}) {
         place(sprite.get())->setClickAble(true);
         sprite->noClickMoveEffect();
         sprite->setSelectedSpriteSuffix("_", "down");
@@ -189,6 +190,21 @@ TEST_F(ButtonTest, ASquashFollowsTheFingerOutAndInWithoutMoving)
     EXPECT_EQ(heard(), "");
     tap(kMiddle);
     EXPECT_EQ(heard(), "click");
+}
+
+TEST_F(ButtonTest, ClicksWithTheSoundThatWasTheDefaultWhenItWasMade)
+{
+    writeSound("ding.wav", 1.f);
+    QXUtils::addEffect("ding.wav");
+    button(QXButton::ClickAniType::Pop);
+    QXButton::setDefaultClickSoundName("ding");
+    tap(kMiddle);
+    EXPECT_TRUE(audio().getLiveIds().empty());
+
+    button(QXButton::ClickAniType::Pop);
+    tap(kMiddle);
+    tap(kMiddle);
+    EXPECT_EQ(audio().getLiveIds().size(), 1u) << "a dropped click is silent";
 }
 
 TEST_F(ButtonTest, ATitleIsCentredMadeOnceAndHiddenWhileEmpty)

@@ -173,10 +173,16 @@ TEST_F(TouchTest, WhatANodeDoesNotTakeGoesToTheOneBelow)
         {"hidden parent", [](QXSprite& top) { top.getParent()->setVisible(false); }, below},
         {"hidden but touchable", [](QXSprite& top) { top.setVisible(false), top.setInvisibleTouchAble(true); }, "top"},
         {"own rectangle", [&](QXSprite& top) { top.setCustomizeTouchRect(corner, true); }, below},
-        {"world rectangle", [](QXSprite& top) { top.setCustomizeTouchRect({190, 190, 10, 10}, false); }, "top"},
+        {"world rectangle",
+         [](QXSprite& top) {
+             top.setCustomizeTouchRect({190, 190, 10, 10}, false);
+         },
+         "top"},
         {"hole alone", [&](QXSprite& top) { top.setCustomizeHollowTouchRect(hole); }, "top"},
         {"hole",
-         [&](QXSprite& top) { top.setCustomizeTouchRect({0, 0, 99, 99}, true), top.setCustomizeHollowTouchRect(hole); },
+         [&](QXSprite& top) {
+             top.setCustomizeTouchRect({0, 0, 99, 99}, true), top.setCustomizeHollowTouchRect(hole);
+         },
          below},
         {"not swallowing", [](QXSprite& top) { top.setTouchSwallowsTouches(false); }, "top " + below},
         {"priority set too late", [](QXSprite& top) { top.setTouchPriority(5); }, "top"},
@@ -313,10 +319,8 @@ TEST_F(TouchTest, APinchTurnsTrulyThroughLevelUprightAndTouchingFingers)
         float rotation;
     };
     const Case cases[] = {
-        {{{80, 0}, {90, 0}, {100, 0}, {100, 100}}, 315},
-        {{{-80, 90}, {-90, 90}, {-100, 100}, {-100, 0}}, 315},
-        {{{80, -90}, {90, -90}, {100, -100}, {0, -100}}, 45},
-        {{{-80, 90}, {-90, 90}, {-100, 100}, {-100, -100}}, 270},
+        {{{80, 0}, {90, 0}, {100, 0}, {100, 100}}, 315},      {{{-80, 90}, {-90, 90}, {-100, 100}, {-100, 0}}, 315},
+        {{{80, -90}, {90, -90}, {100, -100}, {0, -100}}, 45}, {{{-80, 90}, {-90, 90}, {-100, 100}, {-100, -100}}, 270},
         {{{80, 80}, {90, 90}, {100, 100}, {0, 0}}, 0},
     };
     for (const Case& c : cases) {

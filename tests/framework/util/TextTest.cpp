@@ -1,5 +1,5 @@
-#include "framework/util/FileNames.h"
 #include "framework/util/Text.h"
+#include "framework/util/FileNames.h"
 
 #include <gmock/gmock.h>
 

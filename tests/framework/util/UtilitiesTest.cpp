@@ -16,7 +16,8 @@ using UtilitiesTest = NodeTest;
 TEST_F(UtilitiesTest, AThrottleCountsFromItsLastPassAndForgivesAClockSetBack)
 {
     const std::int64_t start = clock::nowMs();
-    const std::pair<int, bool> calls[] = {{0, true}, {300, false}, {500, false}, {501, true}, {-9000, true}, {-8900, false}};
+    const std::pair<int, bool> calls[] = {{0, true},   {300, false},  {500, false},
+                                          {501, true}, {-9000, true}, {-8900, false}};
     for (const auto& [ms, passes] : calls) {
         clock::setWallMs(start + ms);
         EXPECT_EQ(canClick("door", 500), passes) << ms;
@@ -51,7 +52,7 @@ TEST_F(UtilitiesTest, MovingAnAnchorLeavesThePictureInPlace)
 
 TEST_F(UtilitiesTest, ParticlesPlayInTheMiddleOfALayersContent)
 {
-    writeAsset("puff.plist", Plist(Plist::Dict{{"maxParticles", 5}, {"textureFileName", "box.png"}}).toXml());
+    writeAsset("puff.plist", Plist(Plist::Dict{{"capacity", 5}, {"texture", "box.png"}}).toXml());
     QXLayer* layer = add(QXLayer::create());
     box({120, 70}, layer);
     const Node* puff = playParticle("puff.plist", layer);
