@@ -134,7 +134,8 @@ TEST_F(Text, SurvivesBadFontsAndAbsurdSizes)
     EXPECT_EQ(Label::create("Hello", "cut.ttf", 20.f)->getContentSize(),
               Label::createWithSystemFont("Hello", 20.f)->getContentSize());
     EXPECT_FALSE(Label::createWithBitmapFont("1", "empty.fnt"));
-    EXPECT_THAT(missing::list(), testing::ElementsAre("file cut.ttf", "file empty.fnt"));
+    Label::createWithSystemFont("\U0010fffd", 20.f);
+    EXPECT_THAT(missing::list(), testing::ElementsAre("character U+10FFFD", "file cut.ttf", "file empty.fnt"));
 
     add(Label::createWithSystemFont(std::string(3000, 'W'), 1e9f))->enableOutline(kRed, 1e9f);
     add(Label::create("W", {}, NAN, {-5, 1e30}));

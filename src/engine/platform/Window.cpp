@@ -13,11 +13,18 @@ namespace {
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 180;
 
-/// With no display to talk to, SDL settles for a driver that shows nothing.
-bool hasDisplay()
+/// The video drivers worth trying for a window. Left to itself, SDL would settle for one that shows nothing.
+std::string displayDrivers()
 {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    std::string names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        const bool showsNothing = name == "offscreen" || name == "dummy" || name == "evdev";
+        const bool wouldComplain = name == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR");
+        if (!showsNothing && !wouldComplain)
+            names += name + ",";
+    }
+    return names;
 }
 
 void askForEs2()
@@ -56,14 +63,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         // Nobody reads a quit event off screen, so a signal must end the process by itself.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
+        // A driver named in the environment still comes first.
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
     }
-    constexpr std::string_view kNoDisplay = "There is no display to show the game on.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return fail(kNoDisplay);
+        return fail("There is no display to show the game on.");
     std::unique_ptr<Window> window(new Window);
-    if (!options.offScreen && !hasDisplay())
-        return fail(kNoDisplay);
 
     askForEs2();
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

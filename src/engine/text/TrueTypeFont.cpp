@@ -5,6 +5,7 @@
 #include "engine/storage/Files.h"
 
 #include <SDL_ttf.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,10 @@ TrueTypeFont::Face* TrueTypeFont::faceFor(char32_t character) const
     if (face_->has(character))
         return face_;
     Face* fallback = open(kSystemFont);
-    return fallback && fallback->has(character) ? fallback : face_;
+    if (fallback && fallback->has(character))
+        return fallback;
+    missing::note("character", fmt::format("U+{:04X}", std::uint32_t{character}));
+    return face_;
 }
 
 } // namespace mirel

@@ -27,6 +27,7 @@ private:
     class Face;
 
     static Face* open(std::string_view file);
+    /// A character that neither font has is noted as missing, and shows as a box.
     Face* faceFor(char32_t character) const;
 
     Face* face_;
