@@ -55,15 +55,13 @@ void Timeline::play(FrameRange range, bool loop)
     range_ = {range.start, std::max(range.start, range.end)};
     loops_ = loop;
     playing_ = true;
-    ++plays_;
-    jumpTo(range_.start);
+    restartAt(range_.start);
 }
 
 void Timeline::gotoFrameAndPause(int frame)
 {
     playing_ = false;
-    ++plays_;
-    jumpTo(frame);
+    restartAt(frame);
 }
 
 void Timeline::setFrameEventCallFunc(std::function<void(const std::string&, Node*)> listener)
@@ -117,10 +115,16 @@ std::optional<float> Timeline::advance(float dt)
     return outcome();
 }
 
-bool Timeline::jumpTo(int frame)
+void Timeline::restartAt(int frame)
 {
+    ++plays_;
     for (TimelineTrack& track : score_.tracks)
         track.rewind();
+    jumpTo(frame);
+}
+
+bool Timeline::jumpTo(int frame)
+{
     passed_ = frame - 0.5;
     return moveTo(frame);
 }

@@ -72,6 +72,7 @@ protected:
 
 private:
     void bindBelow(Node& parent);
+    void restartAt(int frame);
     /// These two answer false when a listener has taken the timeline elsewhere.
     bool jumpTo(int frame);
     bool moveTo(double frame);
