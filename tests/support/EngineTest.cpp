@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
+#include "framework/nodes/QXSkeletonDataCache.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -47,6 +48,8 @@ void EngineTest::openEngine()
 
 void EngineTest::restartEngine()
 {
+    // Its pictures would not survive the renderer, and a real restart would not have it either.
+    QXSkeletonDataCache::getInstance()->removeAllSkeletonData();
     engine_.reset();
     openEngine();
 }
