@@ -2,6 +2,7 @@
 
 #include "framework/ui/NVModalDialog.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ private:
     Vec2 getWaitingPosition(int type) const;
     void onDialogClosedDone();
 
+    /// Where the content was first shown.
+    std::optional<Vec2> home_;
     std::vector<std::string> buttonNames_;
     float buttonInterval_ = 0.2f;
     bool popupSound_ = true;

@@ -22,7 +22,7 @@ inline constexpr std::string_view kAnswerNo = "NO";
 using AnswerCallback = std::function<void(const std::string& key, const std::string& answer)>;
 
 /// Opens the dialog over `parent`. Its buttons close it and report `key` with one of the two answers.
-NVModalDialog* showDialog(DialogType type, std::string_view key, AnswerCallback callback, Node* parent);
+NVModalDialog* showDialog(DialogType type, std::string_view key, const AnswerCallback& callback, Node* parent);
 /// Opens any layout as a dialog in the middle of `parent`, and leaves its buttons to the caller.
 NVModalDialog* presentDialog(QXLayerJson* layout, Node* parent);
 /// Shifts all that the layout holds, so that the named sprite lies beside `anchorNode`, towards the screen's middle.

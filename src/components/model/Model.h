@@ -28,7 +28,7 @@ public:
     static Model* create(Node* placeholder, std::string_view name, bool loadSaved = false);
     bool init(Node* placeholder, std::string_view name, bool loadSaved);
 
-    /// "mirel", "sheep"... The node's own name is the same until it is changed.
+    /// "mirel", "sheep"... As a node it is named "sheep_model", so that it is not taken for its placeholder.
     const std::string& getModelName() const { return config_.key; }
     bool isAnimal() const { return config_.isAnimal; }
     QXSkeletonAnimation* getSkeleton() const { return skeleton_; }
@@ -60,32 +60,34 @@ public:
     TrackEntry* playAnimation(std::string_view name, bool loop, int track = 0);
     /// Once, and then "aniIdle".
     TrackEntry* playAnimation(std::string_view name);
-    TrackEntry* addAnimation(std::string_view name, bool loop, int track = 0, float delay = 0.f);
-    /// Once, and then the idle. Unless forced, it waits for nobody: a model that is busy ignores it.
+    TrackEntry* addAnimation(std::string_view name, bool loop, int track = 0, float wait = 0.f);
+    /// Once, and then the idle. Unless forced, a model that is busy ignores it.
     void playSpecialAnimation(std::string_view name, bool force = false);
     /// The present tap animation. With `keepIdle` the idle follows and `done` is not called; without, the model holds
     /// the last pose. A model that is busy or has no tap animations calls `done` at once.
     void playAnimationOnceFromConfig(bool keepIdle, Callback done = {});
     void playFunnyAnimation(int index);
     bool isIdle() const;
+    /// Mirel's mouth moves, on a track of its own, or rests.
+    void setTalking(bool talking);
 
     /// What the model does by itself, at random, at least `interval` seconds after whatever it did last.
     void setAutoAnimationNames(Names names);
     void setAutoAnimationFromConfig();
-    /// Asking for the present state changes nothing, not even the interval.
-    void setAutoAnimationEnable(bool enable, float delay = 0.f, int interval = kDefaultAutoInterval);
+    /// Asking for the present state keeps the interval, and only calls off a switch that is still waiting.
+    void setAutoAnimationEnable(bool enable, float wait = 0.f, int interval = kDefaultAutoInterval);
 
     /// What it does when tapped: each in turn, starting with the second.
     void setClickAnimationNames(Names names) { clickAnimationNames_ = std::move(names); }
     void setClickAnimationFromConfig();
-    void setClickAnimationEnable(bool enable, float delay = 0.f);
+    void setClickAnimationEnable(bool enable, float wait = 0.f);
     void playClickParticle();
 
     // The idea bubble. Its first child is the picture in it.
 
     /// Made, hidden, on first use.
     QXSkeletonAnimation* getIdealBubble();
-    void startPopIdeaBubble(float delay = 0.f, bool withSound = false);
+    void startPopIdeaBubble(float wait = 0.f, bool withSound = false);
     void endPopIdeaBubble();
     bool isPopIdeaVisible() const;
     void setIdeaBubbleSpriteIsVisible(bool visible);
@@ -126,7 +128,7 @@ private:
     void onTapped(const QXTouchEvent* event);
     void onAnimationComplete(int track);
     void speakFor(std::string_view animation, const std::string& girlVoice) const;
-    void moveMouthWithVoice();
+    void switchLater(bool& flag, bool value, float wait, int tag);
 
     Node* getIdeaPicture() const;
     void popIdeaBubble(bool withSound);

@@ -57,6 +57,8 @@ protected:
     virtual void doEventClosed();
 
     int getShowType() const { return showType_; }
+    std::uint8_t getMaskOpacity() const { return maskOpacity_; }
+    float getMaskDuration() const { return maskDuration_; }
     Node* getMaskLayer() const { return mask_; }
     bool isAutoRemove() const { return autoRemove_; }
 
