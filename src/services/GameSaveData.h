@@ -23,6 +23,7 @@ public:
     /// Forgets the run's state; the next `getInstance` starts afresh.
     static void destroy();
 
+    GameSaveData() = default;
     GameSaveData(const GameSaveData&) = delete;
     GameSaveData& operator=(const GameSaveData&) = delete;
 
@@ -119,8 +120,6 @@ public:
     /// Joined by "#", and flushed.
     void saveVectorValue(const std::vector<std::string>& list, std::string_view key);
 
-private:
-    GameSaveData() = default;
 };
 
 } // namespace mirel

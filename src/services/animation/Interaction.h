@@ -23,7 +23,7 @@ enum class NVAniTypeTip {
     Swing = 5,
     ShowAndFade = 6,
 };
-/// Quick takes 0.2 s, Slow 0.5 s and Medium 0.3 s, all eased; Linear takes 0.1 s.
+/// Quick takes 0.2 s, Slow 0.5 s, Linear 0.1 s and Medium 0.3 s. DropIn falls from above the window and rebounds.
 enum class NVAniTypeMove { Quick = 0, Slow = 1, Linear = 2, Medium = 3, DropIn = 4 };
 enum class NVAniTypeScore { Quick = 0, Slow = 1 };
 
