@@ -43,15 +43,11 @@ constexpr GameNumber starGameOf(GameNumber game)
     case GameNumber::CakeMixing:
     case GameNumber::CakeOven:
     case GameNumber::CakeDecorating:
-    case GameNumber::CakeServing:
-        return GameNumber::Cake;
-    case GameNumber::WingFlight:
-        return GameNumber::Wings;
+    case GameNumber::CakeServing: return GameNumber::Cake;
+    case GameNumber::WingFlight: return GameNumber::Wings;
     case GameNumber::CareBath:
-    case GameNumber::CareTowel:
-        return GameNumber::Care;
-    default:
-        return game;
+    case GameNumber::CareTowel: return GameNumber::Care;
+    default: return game;
     }
 }
 

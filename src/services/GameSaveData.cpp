@@ -310,7 +310,7 @@ void GameSaveData::setIsDeco(int index, bool placed)
 
 int GameSaveData::getBuildingIndex() const
 {
-    return kBuilding.get(0,lastStyleOf("p002_building"));
+    return kBuilding.get(0, lastStyleOf("p002_building"));
 }
 
 void GameSaveData::setBuildingIndex(int index)
@@ -320,7 +320,7 @@ void GameSaveData::setBuildingIndex(int index)
 
 int GameSaveData::getBgIndex() const
 {
-    return kBackground.get(0,lastStyleOf("p002_bg"));
+    return kBackground.get(0, lastStyleOf("p002_bg"));
 }
 
 void GameSaveData::setBgIndex(int index)
@@ -330,7 +330,7 @@ void GameSaveData::setBgIndex(int index)
 
 int GameSaveData::getMirelIconIndex() const
 {
-    return kBubbleIcon.get(0,kLargestCount);
+    return kBubbleIcon.get(0, kLargestCount);
 }
 
 void GameSaveData::setMirelIconIndex(int index)
@@ -340,7 +340,7 @@ void GameSaveData::setMirelIconIndex(int index)
 
 int GameSaveData::getBirthDay() const
 {
-    return kBirthMonth.get(1,12);
+    return kBirthMonth.get(1, 12);
 }
 
 void GameSaveData::setBirthDay(int month)
@@ -350,7 +350,7 @@ void GameSaveData::setBirthDay(int month)
 
 int GameSaveData::getBirthDayT() const
 {
-    return kBirthDay.get(1,31);
+    return kBirthDay.get(1, 31);
 }
 
 void GameSaveData::setBirthDayT(int day)

@@ -119,7 +119,6 @@ public:
     void setDdata(std::string_view key, std::string_view text);
     /// Joined by "#", and flushed.
     void saveVectorValue(const std::vector<std::string>& list, std::string_view key);
-
 };
 
 } // namespace mirel

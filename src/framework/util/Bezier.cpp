@@ -39,6 +39,11 @@ CurveFile readCurveFile(std::string_view name)
 
 } // namespace
 
+std::vector<BezierPath> readBezierAnchors(std::string_view file)
+{
+    return readCurveFile(file).anchors;
+}
+
 std::vector<std::vector<BezierPath>> preReadBezierPlist(std::string_view file)
 {
     const CurveFile read = readCurveFile(file);
@@ -84,9 +89,16 @@ std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(std::string_view file, 
     return curves;
 }
 
-std::vector<std::vector<Action*>> readBezierActionPlist(std::string_view file, float seconds, bool closed)
+std::vector<std::vector<Action*>> readBezierActionPlist(std::string_view file, float seconds, bool closed,
+                                                        std::optional<Vec2> origin)
 {
-    const CurveFile read = readCurveFile(file);
+    CurveFile read = readCurveFile(file);
+    if (origin && !read.anchors.empty()) {
+        const Vec2 shift = *origin - read.anchors.front().end;
+        for (BezierPath& anchor : read.anchors)
+            anchor = {anchor.end + shift, anchor.control1 + shift, anchor.control2 + shift};
+    }
+
     const auto moveToAnchor = [&](int index) {
         const BezierPath& to = read.anchors[index];
         const BezierPath& before = index == 0 ? read.anchors.back() : read.anchors[index - 1];

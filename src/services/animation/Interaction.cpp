@@ -96,14 +96,12 @@ Action* hideEffect(Node* node, NVAniTypeHide type, float pace, Vec2 target)
     switch (type) {
     case NVAniTypeHide::ShrinkToPoint:
         return together(scaleTo(seconds, 0.f), moveTo(seconds, target == kInPlace ? node->getPosition() : target));
-    case NVAniTypeHide::FadeOut:
-        return fadeOut(seconds);
+    case NVAniTypeHide::FadeOut: return fadeOut(seconds);
     case NVAniTypeHide::Puff: {
         const Vec2 puffed = 1.5f * restPoseOf(node).scale;
         return together(scaleTo(seconds, puffed.x, puffed.y), fadeOut(seconds));
     }
-    case NVAniTypeHide::PopAndHide:
-        return scaleThrough(kPop, Vec2(pace));
+    case NVAniTypeHide::PopAndHide: return scaleThrough(kPop, Vec2(pace));
     }
     return nullptr;
 }
@@ -123,7 +121,9 @@ Action* tipEffect(Node* node, NVAniTypeTip type, unsigned count, float pace)
 {
     const float half = 0.5f * pace;
     const auto beats = [count](auto*... steps) { return repeat(sequence(steps...), count); };
-    const auto swingBy = [](float seconds, float degrees) { return eased(Ease::SineInOut, rotateBy(seconds, degrees)); };
+    const auto swingBy = [](float seconds, float degrees) {
+        return eased(Ease::SineInOut, rotateBy(seconds, degrees));
+    };
 
     switch (type) {
     case NVAniTypeTip::Pulse: {
@@ -146,8 +146,7 @@ Action* tipEffect(Node* node, NVAniTypeTip type, unsigned count, float pace)
                         rotateBy(0.06f * pace, -8.f));
     case NVAniTypeTip::Swing:
         return sequence(swingBy(half, 15.f), beats(swingBy(pace, -30.f), swingBy(pace, 30.f)), swingBy(half, -15.f));
-    case NVAniTypeTip::ShowAndFade:
-        return beats(showSelf(), fadeIn(half), fadeTo(half, 127));
+    case NVAniTypeTip::ShowAndFade: return beats(showSelf(), fadeIn(half), fadeTo(half, 127));
     }
     return nullptr;
 }
@@ -240,7 +239,8 @@ float show(Node* node, NVAniTypeShow type, float wait, float pace, float fadeSec
     const Vec2 rest = restPoseOf(node).scale;
     const auto appear = [&](Action* effect) {
         Action* started = call(std::move(start));
-        Action* lead = type == NVAniTypeShow::ShrinkIn ? sequence(started, delay(wait)) : sequence(delay(wait), started);
+        Action* lead =
+            type == NVAniTypeShow::ShrinkIn ? sequence(started, delay(wait)) : sequence(delay(wait), started);
         return play(node, kShowTag, sequence(lead, showSelf(), effect, call(std::move(end))));
     };
     const auto grow = [&](Action* effect) {
@@ -250,15 +250,10 @@ float show(Node* node, NVAniTypeShow type, float wait, float pace, float fadeSec
     };
 
     switch (type) {
-    case NVAniTypeShow::Pop:
-        return grow(scaleThrough(kPop, rest, pace));
-    case NVAniTypeShow::ElasticPop:
-        return grow(scaleThrough(kElasticPop, rest, pace, Ease::SineOut));
-    case NVAniTypeShow::PopToScale:
-        return grow(scaleThrough(kPop, Vec2(pace)));
-    case NVAniTypeShow::FadeIn:
-        node->setOpacity(0);
-        return appear(fadeIn(fadeSeconds * pace));
+    case NVAniTypeShow::Pop: return grow(scaleThrough(kPop, rest, pace));
+    case NVAniTypeShow::ElasticPop: return grow(scaleThrough(kElasticPop, rest, pace, Ease::SineOut));
+    case NVAniTypeShow::PopToScale: return grow(scaleThrough(kPop, Vec2(pace)));
+    case NVAniTypeShow::FadeIn: node->setOpacity(0); return appear(fadeIn(fadeSeconds * pace));
     case NVAniTypeShow::ShrinkIn:
         node->setScale(1.5f * rest);
         node->setOpacity(0);
