@@ -1,5 +1,6 @@
 #include "framework/layout/LayoutValues.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirel::layoutValues {

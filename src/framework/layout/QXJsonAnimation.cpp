@@ -2,6 +2,7 @@
 
 #include "engine/actions/Actions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace mirel {
