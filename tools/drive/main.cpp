@@ -3,11 +3,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "flow/App.h"
+#include "host/desktop/DesktopHost.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -50,14 +50,14 @@ int drive(const Options& options)
     clock::useStepped(clock::localMs(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min));
     rng::fixSeed(options.seed);
 
-    int width = 0;
-    int height = 0;
-    if (std::sscanf(options.size.c_str(), "%4dx%4d", &width, &height) != 2 || width < 1 || height < 1)
+    const auto size = Engine::parseFrameSize(options.size);
+    if (!size)
         return fail("--size wants a size such as 1366x768.");
 
     const TemporaryFolder fresh;
+    DesktopHost host({});
     std::string problem;
-    const auto engine = Engine::open({.frameSize = {width, height},
+    const auto engine = Engine::open({.frameSize = *size,
                                       .offScreen = true,
                                       .assetFolder = Engine::defaultAssetFolder(),
                                       .dataFolder = options.data.empty() ? fresh.path().string() : options.data},

@@ -4,6 +4,13 @@
 
 namespace mirel {
 
+Size Size::fittedInto(Size room) const
+{
+    const Vec2 fitted = glm::round(toVec2() * std::min(room.width / width, room.height / height));
+    const Vec2 spare = room.toVec2() - fitted;
+    return std::max(spare.x, spare.y) <= 1.f ? room : Size(fitted.x, fitted.y);
+}
+
 Rect Rect::intersection(const Rect& other) const
 {
     if (!intersects(other))

@@ -21,6 +21,9 @@ struct Size {
     constexpr Vec2 center() const { return {width / 2.f, height / 2.f}; }
     constexpr Size operator*(float factor) const { return {width * factor, height * factor}; }
     constexpr bool operator==(const Size&) const = default;
+
+    /// The largest whole size of this shape that fits the room; a difference of one unit counts as none.
+    Size fittedInto(Size room) const;
 };
 
 /// An upright rectangle, given by its lower left corner. Its edges belong to it.

@@ -300,8 +300,12 @@ void Events::deliver(Key key)
         return;
     if (key == Key::Back && isTyping())
         return closeKeyboard();
-    for (const Entry& entry : inAskingOrder(keyListeners_))
+    for (const Entry& entry : inAskingOrder(keyListeners_)) {
+        const bool isTheHosts = std::get<0>(drawingOrder(entry->node));
         notify(*entry, std::get<ListenerEntry::KeyHandler>(entry->handlers), key);
+        if (isTheHosts)
+            return;
+    }
 }
 
 void Events::deliver(const std::string& text)

@@ -89,7 +89,7 @@ class Events {
 public:
     Listener onTouch(Node* node, TouchHandlers handlers, int priority = 0);
     Listener onTouches(Node* node, MultiTouchHandlers handlers, int priority = 0);
-    /// Called when the key is released.
+    /// Called when the key is released. A listener in the director's overlay keeps the key to itself.
     Listener onKey(Node* node, std::function<void(Key)> handler, int priority = 0);
     Listener onText(Node* node, TextHandlers handlers);
     /// `node` may be null.

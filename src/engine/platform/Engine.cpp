@@ -11,12 +11,14 @@
 #include "engine/scene/View.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Label.h"
 
 #include <fmt/core.h>
 
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -87,6 +89,23 @@ std::string Engine::defaultAssetFolder()
     return library.filename() == "bin" ? root / "assets" : root / "share" / library.filename();
 }
 
+bool Engine::hasAssets(const std::string& folder)
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / kSystemFont, ignored);
+}
+
+std::optional<Size> Engine::parseFrameSize(const std::string& text)
+{
+    int width = 0;
+    int height = 0;
+    char more = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &more) != 2 || std::min(width, height) < 1 ||
+        std::max(width, height) > Image::kMaxSide)
+        return std::nullopt;
+    return Size(width, height);
+}
+
 bool Engine::launch(std::unique_ptr<Application> application)
 {
     application_ = std::move(application);
@@ -131,7 +150,7 @@ void Engine::redraw()
 void Engine::draw(bool rasterise)
 {
     view().setFrameSize(window_->getFrameSize());
-    renderer().beginFrame(view(), rasterise);
+    renderer().beginFrame(view(), rasterise, window_->getMargin());
     director().draw(renderer());
     renderer().endFrame();
 }

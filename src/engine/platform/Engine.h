@@ -34,6 +34,10 @@ public:
 
     /// The assets that belong to this build: MIREL_ASSETS, else those installed or baked beside the library.
     static std::string defaultAssetFolder();
+    /// Whether the folder has been given its assets, going by the one that every game needs: the system font.
+    static bool hasAssets(const std::string& folder);
+    /// From "1366x768"; nothing for any other form, or a size that cannot be drawn.
+    static std::optional<Size> parseFrameSize(const std::string& text);
 
     bool launch(std::unique_ptr<Application> application);
 

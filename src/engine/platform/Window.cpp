@@ -97,6 +97,17 @@ Window::~Window()
 
 Size Window::getFrameSize() const
 {
+    const Size all = getDrawableSize();
+    return shape_ == Size() ? all : shape_.fittedInto(all);
+}
+
+Vec2 Window::getMargin() const
+{
+    return getDrawableSize().center() - getFrameSize().center();
+}
+
+Size Window::getDrawableSize() const
+{
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
@@ -107,7 +118,7 @@ float Window::getPixelDensity() const
 {
     int width = 0;
     SDL_GetWindowSize(window_, &width, nullptr);
-    return width > 0 ? getFrameSize().width / static_cast<float>(width) : 1.f;
+    return width > 0 ? getDrawableSize().width / static_cast<float>(width) : 1.f;
 }
 
 bool Window::isFullScreen() const

@@ -26,8 +26,12 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    /// In pixels, as it is now.
+    /// The part that is drawn on, in pixels, as it is now: all of the window, or as much as has the kept shape.
     Size getFrameSize() const;
+    /// The pixels between the frame and the window's edges, on each side.
+    Vec2 getMargin() const;
+    /// From now on the frame has these proportions, whatever becomes of the window.
+    void keepShape(Size shape) { shape_ = shape; }
     /// Pixels to one unit of the mouse's coordinates.
     float getPixelDensity() const;
 
@@ -41,9 +45,11 @@ public:
 
 private:
     Window() = default;
+    Size getDrawableSize() const;
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    Size shape_;
 };
 
 } // namespace mirel

@@ -110,14 +110,14 @@ void setBlend(Blend blend, BlendEquation equation)
                         static_cast<GLenum>(alpha.source), static_cast<GLenum>(alpha.destination));
 }
 
-void setScissor(const std::optional<Rect>& scissor)
+void setScissor(const std::optional<Rect>& scissor, glm::ivec2 origin = {})
 {
     if (!scissor) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(scissor->x), static_cast<GLint>(scissor->y), static_cast<GLsizei>(scissor->width),
+    glScissor(origin.x + static_cast<GLint>(scissor->x), origin.y + static_cast<GLint>(scissor->y), static_cast<GLsizei>(scissor->width),
               static_cast<GLsizei>(scissor->height));
 }
 
@@ -238,7 +238,8 @@ void Device::setTarget(Texture* target, Size pixels)
     if (!target)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     targetSize_ = pixels;
-    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    targetOrigin_ = target ? glm::ivec2() : screenOrigin_;
+    glViewport(targetOrigin_.x, targetOrigin_.y, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
 }
 
 void Device::clear(Rgba color)
@@ -260,7 +261,7 @@ void Device::draw(const DrawState& state, std::span<const Vertex> vertices, std:
         setUniforms(*state.material, program);
     bind(state.texture, 0, state.pixelExact);
     setBlend(state.blend, state.equation);
-    setScissor(state.scissor);
+    setScissor(state.scissor, targetOrigin_);
 
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices.front().position);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices.front().color);
@@ -271,7 +272,7 @@ void Device::draw(const DrawState& state, std::span<const Vertex> vertices, std:
 Image Device::read()
 {
     Image image(static_cast<int>(targetSize_.width), static_cast<int>(targetSize_.height));
-    glReadPixels(0, 0, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image.getPixels().data());
+    glReadPixels(targetOrigin_.x, targetOrigin_.y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image.getPixels().data());
     return image;
 }
 

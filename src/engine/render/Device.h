@@ -49,6 +49,8 @@ public:
     static void discardProgram(unsigned context, unsigned name);
     void emptyBin();
 
+    /// Where the screen's lower left pixel lies in the window.
+    void setScreenOrigin(glm::ivec2 origin) { screenOrigin_ = origin; }
     /// Null for the screen.
     void setTarget(Texture* target, Size pixels);
     void clear(Rgba color);
@@ -66,6 +68,8 @@ private:
 
     unsigned context_;
     unsigned framebuffer_ = 0;
+    glm::ivec2 screenOrigin_;
+    glm::ivec2 targetOrigin_;
     Size targetSize_;
     Ref<Program> colorOnly_;
     Ref<Program> textureOnly_;

@@ -26,11 +26,16 @@ void Renderer::close()
     device_.reset();
 }
 
-void Renderer::beginFrame(const View& view, bool rasterise)
+void Renderer::beginFrame(const View& view, bool rasterise, Vec2 margin)
 {
     if (!device_)
         return;
     frameSize_ = view.getFrameSize();
+    device_->setScreenOrigin(glm::ceil(margin));
+    if (rasterise && margin != Vec2()) {
+        device_->setTarget(nullptr, frameSize_);
+        device_->clear(withAlpha(kBlack));
+    }
     const float scale = view.getScale();
     pushPass().begin(nullptr, frameSize_, {{scale, 0.f}, {0.f, scale}, view.getViewport().origin()}, rasterise);
 }

@@ -30,7 +30,8 @@ public:
     bool isOpen() const { return device_ != nullptr; }
 
     /// Without `rasterise` the frame is collected and counted, and the screen left as it is.
-    void beginFrame(const View& view, bool rasterise);
+    /// `margin` is the pixels of the window that lie left of and below the frame; they are left black.
+    void beginFrame(const View& view, bool rasterise, Vec2 margin = {});
     void endFrame();
     /// The last frame that was rasterised, opaque; read it before the window presents it.
     Image readScreen();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace mirel {
+
+/// What the desktop host has to say for itself.
+enum class Notice { AskQuit, NoRating, NoSharing, NoAwardPage, NoParentsPage, NoBrowser, NoMail, NoAlbum, NotHere };
+
+/// In the game's language when that is Chinese, else in English.
+std::string wordsOf(Notice notice);
+
+} // namespace mirel
