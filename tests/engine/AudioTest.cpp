@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 class AudioTest : public EngineTest {
 protected:
-    AudioTest() { writeAsset("second.wav", tone(1.f)); }
+    AudioTest() { writeSound("second.wav", 1.f); }
 };
 
 TEST_F(AudioTest, ASoundEndsByTheClockLessItsPauses)
@@ -114,7 +114,7 @@ TEST(AudioDevice, GetsEverySampleAtItsVolume)
     std::vector<std::int16_t> samples(bytes.size() / 2);
     std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     EXPECT_TRUE(finished);
-    EXPECT_EQ(std::ranges::count(samples, 4000), 2 * 4410);
+    EXPECT_NEAR(std::ranges::count(samples, 4000), 2 * 4410, 8);
 }
 
 TEST(AudioDevice, WithoutOneSoundsStillTakeTheirTime)

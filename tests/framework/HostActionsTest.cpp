@@ -54,7 +54,10 @@ TEST_F(HostActions, EachGoesOutWithItsNumberAndExactText)
         {"8 id|/p|hi", [] { facebookUploadPhoto("/p", "hi", "id"); }},
         {"8 |/p|hi", [] { richSharePhoto("/p", "hi"); }},
         {"12 5,-2,-1,0,0,,0,0", [] { showAds("", '5', -2, -1); }},
-        {"12 1,-180,40,60,80,ad,2,-4", [] { showAds("ad", '1', 10, 20, 30, 40, PlusOrigin, {1.9f, -2.9f}); }},
+        {"12 1,-180,40,60,80,ad,2,-4",
+         [] {
+             showAds("ad", '1', 10, 20, 30, 40, PlusOrigin, {1.9f, -2.9f});
+         }},
         {"13", hideAds},
         {"17 /p; 34", [] { addToSystemAlbum("/p"); }},
         {"19 -80,-1,148,-2,1,id,link", [] { showMoreGameButton(10, -1, 74, -1, "id", "link", AsIs, '1'); }},
@@ -70,7 +73,10 @@ TEST_F(HostActions, EachGoesOutWithItsNumberAndExactText)
         {"31 3", [] { showChartboost(QXChartboostLocation::BackInHub); }},
         {"41 text", [] { prepareAdsFullScreen("text"); }},
         {"42", showAdsFullScreen},
-        {"43 e,a,,c", [] { umengEvent("e", {"a", "", "c"}); }},
+        {"43 e,a,,c",
+         [] {
+             umengEvent("e", {"a", "", "c"});
+         }},
         {"43 e; 43 e,v", [] { umengEvent0("e"), umengEvent1("e", "v"); }},
         {"46", talkingStopRecord},
         {"48 1", [] { talkingStopPlaying(true); }},
@@ -86,7 +92,10 @@ TEST_F(HostActions, EachGoesOutWithItsNumberAndExactText)
         {"117", playVibrateEffect},
         {"133 2", [] { playUIImpactFeedback(2); }},
         {"135", showVarnokCrossInterstitial},
-        {"6001 4; 6001 1,2", [] { requestAndroidPermission(4), requestAndroidPermission({1, 2}); }},
+        {"6001 4; 6001 1,2",
+         [] {
+             requestAndroidPermission(4), requestAndroidPermission({1, 2});
+         }},
 
         {"5? Mirel", [] { saveLastScreenShotToSystemAlbum("Mirel", true, false); }},
         {"28? /sd|.png", [] { getFolderFiles("/sd", ".png"); }},
@@ -95,7 +104,10 @@ TEST_F(HostActions, EachGoesOutWithItsNumberAndExactText)
         {"80?; 106?; 107?", [] { getSystemUptime(), getDeviceOSFullname(), getHarborBIStyleDeviceType(); }},
         {"102? 5", [] { getAdsSize('5'); }},
         {"114? key", [] { getLocalizedString("key"); }},
-        {"6000? 1,2", [] { hasAndroidPermission({1, 2}); }},
+        {"6000? 1,2",
+         [] {
+             hasAndroidPermission({1, 2});
+         }},
 
         {"3#4 sure?; 3#5 t|m", [] { showMessageYesNo("sure?", 4, {}), showMessageYesNo("t", "m", 5, {}); }},
         {"7#-1 m; 7#-1 t|m", [] { showMessage("m"), showMessage("t", "m"); }},
@@ -106,7 +118,10 @@ TEST_F(HostActions, EachGoesOutWithItsNumberAndExactText)
         {"30#2 |0|0|0|0|0|OPEN_CAMERA,0", [] { selectPhotoFromDeviceCamera(2, {}, false); }},
         {"45#6 1.000000,2.000000,3.000000,1,0.250000", [] { talkingStartRecord(1, 2, 3, true, 0.25f, 6, {}); }},
         {"47#6 100000.000000", [] { talkingStartPlayLast(1e5f, 6, {}); }},
-        {"90#0 v|skip|20,40,60,80|0,0,0,0", [] { playVideo("v", {}, "skip", {10, 20, 30, 40}); }},
+        {"90#0 v|skip|20,40,60,80|0,0,0,0",
+         [] {
+             playVideo("v", {}, "skip", {10, 20, 30, 40});
+         }},
     };
     start();
     for (const auto& [expected, act] : table) {

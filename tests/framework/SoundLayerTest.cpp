@@ -3,7 +3,6 @@
 #include "framework/bridge/Host.h"
 #include "framework/bridge/Sound.h"
 #include "support/EngineTest.h"
-#include "support/Tone.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +17,7 @@ protected:
     SoundLayer()
     {
         for (const char* file : {"song.wav", "other.wav", "fx/pop.wav"})
-            writeAsset(file, tone(0.5f));
+            writeSound(file, 0.5f);
         addEffect("fx/pop.wav");
     }
 

@@ -78,8 +78,14 @@ protected:
                         java::toJava(env, assets), java::toJava(env, data.path().string()), 400, 200, JNI_TRUE);
     }
 
-    bool frame() { return invoke(&JNIEnv::CallStaticBooleanMethod, "mirel/Game", "frame", "()Z"); }
-    std::string takeCalls() { return textFrom("qx/utils/QXUtils", "takeCalls", "()Ljava/lang/String;"); }
+    bool frame()
+    {
+        return invoke(&JNIEnv::CallStaticBooleanMethod, "mirel/Game", "frame", "()Z");
+    }
+    std::string takeCalls()
+    {
+        return textFrom("qx/utils/QXUtils", "takeCalls", "()Ljava/lang/String;");
+    }
 
     JNIEnv* env = nullptr;
     TemporaryFolder data;

@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
 #include "framework/nodes/QXSkeletonDataCache.h"
+#include "support/Tone.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -66,22 +67,7 @@ void EngineTest::writePicture(const std::string& name, int width, int height, Rg
 
 void EngineTest::writeSound(const std::string& name, float seconds)
 {
-    const auto number = [](std::size_t value, int bytes) {
-        std::string text;
-        for (int i = 0; i < bytes; ++i)
-            text += static_cast<char>(value >> 8 * i);
-        return text;
-    };
-    const auto chunk = [&](const std::string& id, const std::string& body) {
-        return id + number(body.size(), 4) + body;
-    };
-
-    // Uncompressed, one channel, two bytes a sample.
-    constexpr int kRate = 8000;
-    const std::string format =
-        number(1, 2) + number(1, 2) + number(kRate, 4) + number(kRate * 2, 4) + number(2, 2) + number(16, 2);
-    const std::string samples(static_cast<std::size_t>(seconds * kRate) * 2, '\0');
-    writeAsset(name, chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples)));
+    writeAsset(name, tone(seconds));
 }
 
 } // namespace mirel

@@ -117,8 +117,8 @@ void setScissor(const std::optional<Rect>& scissor, glm::ivec2 origin = {})
         return;
     }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(origin.x + static_cast<GLint>(scissor->x), origin.y + static_cast<GLint>(scissor->y), static_cast<GLsizei>(scissor->width),
-              static_cast<GLsizei>(scissor->height));
+    glScissor(origin.x + static_cast<GLint>(scissor->x), origin.y + static_cast<GLint>(scissor->y),
+              static_cast<GLsizei>(scissor->width), static_cast<GLsizei>(scissor->height));
 }
 
 } // namespace
@@ -239,7 +239,8 @@ void Device::setTarget(Texture* target, Size pixels)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     targetSize_ = pixels;
     targetOrigin_ = target ? glm::ivec2() : screenOrigin_;
-    glViewport(targetOrigin_.x, targetOrigin_.y, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    glViewport(targetOrigin_.x, targetOrigin_.y, static_cast<GLsizei>(pixels.width),
+               static_cast<GLsizei>(pixels.height));
 }
 
 void Device::clear(Rgba color)
@@ -272,7 +273,8 @@ void Device::draw(const DrawState& state, std::span<const Vertex> vertices, std:
 Image Device::read()
 {
     Image image(static_cast<int>(targetSize_.width), static_cast<int>(targetSize_.height));
-    glReadPixels(targetOrigin_.x, targetOrigin_.y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE, image.getPixels().data());
+    glReadPixels(targetOrigin_.x, targetOrigin_.y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixels().data());
     return image;
 }
 

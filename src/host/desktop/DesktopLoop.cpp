@@ -164,7 +164,8 @@ void DesktopLoop::regainShape()
 
     SDL_Window* window = engine_.getWindow().getHandle();
     const Size size = sizeOf(window);
-    if (shape_.fittedInto(size) == size || (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
+    if (shape_.fittedInto(size) == size ||
+        (SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)))
         return;
 
     // The area is kept, so that pulling a single edge outwards does make the window larger.

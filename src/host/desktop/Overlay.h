@@ -1,8 +1,5 @@
 #pragma once
 
-
-
-
 namespace mirel {
 
 class Node;

@@ -83,8 +83,9 @@ int main(int argc, char** argv)
     commandLine.add_flag("--fullscreen", options.fullScreen, "Fill the screen");
     commandLine.add_option("--data", options.data, "Keep saves and the album in this folder")->type_name("DIR");
     commandLine.set_version_flag("--version", fmt::format("mirel {}", DesktopHost::version()));
-    commandLine.footer("The mouse is a finger and Escape is the back key. To pinch, hold the button and turn the wheel,\n"
-                       "or drag with Ctrl, Shift or Alt.");
+    commandLine.footer(
+        "The mouse is a finger and Escape is the back key. To pinch, hold the button and turn the wheel,\n"
+        "or drag with Ctrl, Shift or Alt.");
     CLI11_PARSE(commandLine, argc, argv);
     return play(options);
 }
