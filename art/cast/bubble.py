@@ -60,7 +60,7 @@ def _album():
     ).turn(7)
 
 
-def _crystal_ball():
+def crystal_ball():
     sky = shaded(crescent(26), BUTTER).at(-4, 2) + flat(star(8), WHITE).scatter([(24, 18), (26, -20), (-34, -18)])
     stand = shaded("M-30,-36H30Q34,-56 46,-64Q0,-78 -46,-64Q-34,-56 -30,-36Z", GOLD) + pearl(5, BERRY).at(0, -62)
     return group(stand, shaded(circle(52), linear(NIGHT, VIOLET, BLOSSOM), sky, gloss=True), shiny_star(12).at(52, 42))
@@ -90,7 +90,7 @@ def thoughts(out):
         "mirelicon/001": icon("dress", 1).pen(0.7),
         "mirelicon/002": _decorating(),
         "mirelicon/003": _album(),
-        "mirelicon/009": _crystal_ball(),
+        "mirelicon/009": crystal_ball(),
         "animeicon/intro001": _pets_need_love(),
         "animeicon/intro002": quilla.figure("happy").pen(0.7) + shiny_heart(60).turn(-15).at(84, 126),
         "emoji001": in_love,
