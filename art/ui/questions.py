@@ -8,8 +8,8 @@ from art.kit.colour import BERRY, BLOSSOM, BUTTER, GOLD, LILAC, MEADOW, MINT, PL
 from art.kit.colour import darken, lighten
 from art.kit.drawing import flat, ground_shadow, group, halo, shaded, stroke, tube
 from art.kit.layout import Layout
-from art.kit.motifs import bow, shiny_heart, shiny_star, twinkle
-from art.kit.shapes import box, circle, crescent, heart, polygon, rect, sparkle
+from art.kit.motifs import bow, shiny_heart, shiny_star
+from art.kit.shapes import box, circle, heart, polygon, rect, sparkle
 from art.kit.subject import subject
 from art.kit.widgets import panel, round_button
 
@@ -62,9 +62,9 @@ def _dialog(out, name, colour, picture, label, card="bg", asks=False):
 @subject
 def spend_hearts(out):
     hearts = group(
-        shiny_heart(76, BLOSSOM).turn(22).at(-48, 36),
-        shiny_heart(64, BLOSSOM).turn(-20).at(50, 46),
-        shiny_heart(126).at(0, -20),
+        shiny_heart(118).turn(8).at(-14, 22),
+        shiny_heart(72, BLOSSOM).turn(-16).at(46, -38),
+        shiny_heart(48, BLOSSOM).turn(20).at(-58, -56),
     )
     sparks = _glitter((96, 66, 15), (238, -18, 17), (216, -70, 10), (130, 92, 8))
     picture = hearts.at(-164, -6) + _ARROW.at(-4, -16) + _open_padlock().at(156, -4) + sparks
@@ -74,12 +74,12 @@ def spend_hearts(out):
 
 @subject
 def level_too_low(out):
-    places = ((0, (-212, 30), 12), (6, (-104, 34), -10), (3, (-160, -36), 0))
-    friends = group(PETS[pet].portrait("happy").fit(150).pen(0.7).turn(lean).at(at) for pet, at, lean in places)
+    places = ((0, (-196, 30), 12), (6, (-96, 34), -10), (3, (-148, -34), 0))
+    friends = group(PETS[pet].portrait("happy").fit(140).pen(0.7).turn(lean).at(at) for pet, at, lean in places)
     rising = stroke("M-24,-4L0,20L24,-4M-24,-30L0,-6L24,-30", WHITE, 12)
     level = shiny_star(92) + rising.silhouette(darken(GOLD, 0.35), 2.5) + rising
     sparks = _glitter((96, 74, 13), (242, 66, 16), (250, -62, 10))
-    picture = friends + shiny_heart(38).turn(-14).at(-56, -56) + _ARROW.at(22, -6) + level.at(168, -4) + sparks
+    picture = friends + shiny_heart(38).turn(-14).at(-50, -56) + _ARROW.at(22, -6) + level.at(168, -4) + sparks
     with _dialog(out, "nolevel", SKY, picture, "title003", card="words"):
         pass
 
@@ -89,10 +89,10 @@ def too_few_hearts(out):
     def wanting(w):
         return flat(heart(w), WHITE, 0.8) + stroke(heart(w), BERRY, 4, 0.7, dash=(9, 10))
 
-    hearts = shiny_heart(88).turn(10).at(0, -22) + wanting(88).at(100, 14) + wanting(88).turn(-10).at(196, -26)
+    hearts = shiny_heart(88).turn(10).at(24, -22) + wanting(88).at(116, 18) + wanting(88).turn(-10).at(204, -30)
     picture = ground_shadow(170).at(-160, -118) + hearts
     with _dialog(out, "nostar", BLOSSOM, picture, "nostartext") as dialog:
-        dialog.skeleton("NVSpine", "game/skeleton/p007/pet004/pet004", (_X - 160, _STAGE[1] - 118), scale=0.34)
+        dialog.skeleton("NVSpine", "game/skeleton/p007/pet004/pet004", (_X - 160, _STAGE[1] - 118), scale=0.33)
 
 
 @subject
@@ -100,8 +100,8 @@ def daily_tip(out):
     rays = stroke("M0,56V72", GOLD, 8).around(10)
     smile = flat(circle(4.5), PLUM).at(15, 5).both() + stroke("M-10,-9Q0,-20 10,-9", PLUM, 4)
     sun = rays + shaded(circle(44), BUTTER, flat(circle(8), BLOSSOM, 0.7).at(27, -9).both(), smile)
-    treats = shiny_heart(48).turn(-16).at(56, 34) + shiny_star(22).at(104, 72) + shiny_heart(30, BLOSSOM).at(128, 16)
-    sparks = _glitter((190, 60, 16), (176, -44, 12), (-100, -70, 11), (226, 0, 8))
+    treats = shiny_heart(52).turn(-22).at(108, 50) + shiny_star(22).at(152, 88) + shiny_heart(30, BLOSSOM).at(156, 8)
+    sparks = _glitter((214, 52, 16), (176, -44, 12), (-100, -70, 11), (226, 0, 8))
     picture = sun.at(-176, 20) + ground_shadow(210).at(10, -104) + (treats + _present(22)).at(10, -18) + sparks
     with _dialog(out, "dailytips", MINT, picture, "dailytext002"):
         pass
@@ -109,8 +109,7 @@ def daily_tip(out):
 
 @subject
 def horoscope_tip(out):
-    night = shaded(crescent(24), BUTTER).at(-246, 66) + twinkle(14, GOLD).at(-52, 84)
-    sparks = _glitter((84, 70, 12), (250, 52, 15), (252, -62, 9))
-    picture = night + crystal_ball().scale(1.6).at(-150, 6) + _ARROW.at(6, -10) + _present().scale(0.86).at(162, -4)
+    sparks = _glitter((-250, 66, 14), (84, 70, 12), (250, 52, 15), (252, -62, 9))
+    picture = crystal_ball().scale(1.6).at(-150, 6) + _ARROW.at(6, -10) + _present().scale(0.86).at(162, -4)
     with _dialog(out, "horoscopetips", LILAC, picture + sparks, "horotiptext"):
         pass

@@ -47,24 +47,24 @@ def guest_wish(out):
 
 def _riding_cloud():
     """In the space of the pet that stands on it."""
-    body = shaded(scallop(250, 74, 9, 0.5), linear(WHITE, lighten(SKY, 0.7)), ink=_INK, line=3, depth=6)
-    return body.scale(0.86) + shiny_star(13).turn(14).at(72, -20)
+    body = shaded(scallop(210, 66, 9, 0.5), linear(WHITE, lighten(SKY, 0.7)), ink=_INK, line=3, depth=6)
+    return (body + shiny_star(15).turn(14).at(72, -20)).scale(0.86)
 
 
 @subject
 def reminders(out):
-    pet_scale, bubble_scale, tail = 0.26, 0.86, (-74, 8)
+    pet_scale, bubble_scale, tail = 0.25, 0.86, (-84, 8)
     icon_growth = 1.7  # the game shows the icon this much larger than it is laid out
     cloud = _riding_cloud()
     # The game measures the two at the sides from the visible left edge, or else from the layout's.
-    angels = (("angelleft", (440, 330), -1), ("angelright", (900, 330), 1), ("angelup", (700, 532), 1))
+    angels = (("angelleft", (440, 330), -1), ("angelright", (900, 330), 1), ("angelup", (790, 540), 1))
     with Layout(out, "game/json/pettips.json", pictures="game/01_common/pettips") as tips:
         for name, at, facing in angels:
             x, y = facing * tail[0] / pet_scale, tail[1] / pet_scale
             size = bubble_scale / pet_scale
             middle = (x + facing * _BUBBLE_CENTRE[0] * size, y + _BUBBLE_CENTRE[1] * size)
             angel = tips.skeleton(name, _PET, at, scale=pet_scale)
-            angel.sprite("cloud", cloud, (0, -50), scale=1 / pet_scale)
+            angel.sprite("cloud", cloud, (0, -30), scale=1 / pet_scale)
             angel.skeleton("air", _BUBBLE, (x, y), scale=(facing * size, size))
             angel.sprite("icon", None, middle, scale=1 / pet_scale / icon_growth)
 

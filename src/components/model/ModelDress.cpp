@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace mirel {
@@ -73,7 +74,15 @@ bool fits(const Model& model, std::string_view category, int index)
     const DressConfig* config = findCategory(category);
     if (!config || index < 0 || category.starts_with("pets_") != model.isAnimal())
         return false;
-    return config->skinPrefix.empty() || model.getSkeleton()->hasSkin(skinOf(*config, index));
+    if (!config->skinPrefix.empty())
+        return model.getSkeleton()->hasSkin(skinOf(*config, index));
+
+    const std::vector<std::string> slots = piecesOf(config->slots);
+    const auto isDrawn = [&](const std::string& slot) {
+        const bool withFolder = slots.size() > 1;
+        return model.getSlotFile(category, slot, index, withFolder) != model.getSlotEmputyFile(category, slot, withFolder);
+    };
+    return index == 0 || std::ranges::any_of(slots, isDrawn);
 }
 
 } // namespace
@@ -173,6 +182,12 @@ void Model::restoreDress(bool loadSaved)
         refreshWithDataMap(Plist::load(getDressFile(getModelName())).asDict());
     if (dressMap_.empty())
         showWithDefaultConfig();
+
+    // Whatever a damaged file left out, Mirel has hair and a dress.
+    for (const char* category : {"mirel_hair", "mirel_dress"}) {
+        if (!isAnimal() && !dressMap_.contains(category))
+            changeDressUp(category, 1);
+    }
 }
 
 bool Model::saveDataToFile() const
