@@ -1,6 +1,20 @@
 """A guest's wish, the reminder of it, and the hole of the teaching mask."""
 
-from art.kit.colour import BLOSSOM, BUTTER, GOLD, LILAC, MEADOW, PLUM, SKY, WHITE, alpha, darken, lighten, linear, radial
+from art.kit.colour import (
+    BLOSSOM,
+    BUTTER,
+    GOLD,
+    LILAC,
+    MEADOW,
+    PLUM,
+    SKY,
+    WHITE,
+    alpha,
+    darken,
+    lighten,
+    linear,
+    radial,
+)
 from art.kit.drawing import flat, group, halo, shaded, stroke
 from art.kit.layout import Layout
 from art.kit.motifs import shiny_heart, shiny_star

@@ -84,8 +84,8 @@ TEST_F(DialogTest, EveryAnimationOpensFullyAndClosesOnTimeWhateverCameBefore)
         int type;
         float opening;
         float closing;
-    } cases[] = {{kDialogAtOnce, 0.f, 0.f},    {kDialogPop, 0.4f, 0.4f},     {kDialogEaseBack, 0.5f, 0.5f},
-                 {kDialogPulse, 0.3f, 0.3f},   {kDialogGrow, 0.5f, 0.3f},    {kDialogLand, 0.2f, 0.2f},
+    } cases[] = {{kDialogAtOnce, 0.f, 0.f},    {kDialogPop, 0.4f, 0.4f},        {kDialogEaseBack, 0.5f, 0.5f},
+                 {kDialogPulse, 0.3f, 0.3f},   {kDialogGrow, 0.5f, 0.3f},       {kDialogLand, 0.2f, 0.2f},
                  {kDialogFromTop, 0.5f, 0.5f}, {kDialogFromBottom, 0.5f, 0.5f}, {kDialogUnfold, 0.4f, 0.4f},
                  {kDialogFade, 0.5f, 0.5f}};
     for (const auto& [type, opening, closing] : cases) {

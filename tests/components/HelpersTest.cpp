@@ -45,7 +45,10 @@ TEST_F(HelpersTest, CountdownShowsEachNumberAtFullSizeAndGoes)
 TEST_F(HelpersTest, LoopsStopWhetherWaitingOrRunning)
 {
     const std::pair<std::function<void(Node*)>, void (*)(Node*)> loops[] = {
-        {[](Node* node) { GameUtils::playFingerTip(node, {}, {90, 0}, 1.f, 1.f, true); }, GameUtils::stopFingerTip},
+        {[](Node* node) {
+             GameUtils::playFingerTip(node, {}, {90, 0}, 1.f, 1.f, true);
+         },
+         GameUtils::stopFingerTip},
         {[](Node* node) { GameUtils::playToolAnimation(node, 1.f); }, GameUtils::stopToolAnimation},
         {[](Node* node) { GameUtils::spriteFadeInOut(node, 1.f); }, GameUtils::spriteStopFadeInOut},
     };
@@ -80,7 +83,8 @@ TEST_F(HelpersTest, PropWaitsUnseenThenSlidesAndCallsBack)
     QXSprite* prop = box();
     prop->setVisible(false);
     bool done = false;
-    MyUtils::moveOutItem(prop, {500, 100}, {1900, 100}, 0.5f, 0.5f, [&] { done = true; }, MyUtils::MoveSound::None);
+    MyUtils::moveOutItem(
+        prop, {500, 100}, {1900, 100}, 0.5f, 0.5f, [&] { done = true; }, MyUtils::MoveSound::None);
     wait(0.4f);
     EXPECT_AT(prop->getPosition(), 500, 100);
     EXPECT_FALSE(prop->isVisible() || isHeard("Common:006"));

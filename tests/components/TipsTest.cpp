@@ -61,7 +61,8 @@ TEST_F(TipsTest, EveryThirdOfFourWishesCostsHeartsAndNoneIsWornOrOutOfReach)
     for (int wish = 0; wish < 400; ++wish) {
         guest->getNeedIcon(GameNumber::PetDress);
         const std::string key = *wished.insert(save->getSaveGuestNeedKey()).first;
-        const auto lock = key == "pets_hat_6" ? UnlockType::Free : ConfigDataTemplate<ScrollItemsConfig>::Tem(key)->unlockType;
+        const auto lock =
+            key == "pets_hat_6" ? UnlockType::Free : ConfigDataTemplate<ScrollItemsConfig>::Tem(key)->unlockType;
         ASSERT_EQ(lock, wish % 4 == 2 ? UnlockType::Hearts : UnlockType::Free) << key;
     }
     EXPECT_THAT(wished, testing::IsSupersetOf({"pets_dress_4", "pets_hat_6"}));

@@ -77,9 +77,7 @@ Action* NVModalDialogEx::beginEntrance(int type)
 
     switch (type) {
     case kDialogPulse: fadeInWithMask(0.3f); return swell(0.15f, scale, scale);
-    case kDialogGrow:
-        content->setScale(0.f);
-        return swell(0.25f, scale, scale);
+    case kDialogGrow: content->setScale(0.f); return swell(0.25f, scale, scale);
     case kDialogLand:
         content->setScale(1.5f * scale);
         fadeInWithMask(0.2f);

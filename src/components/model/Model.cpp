@@ -118,7 +118,8 @@ void Model::standInFor(Node& placeholder)
 void Model::update(float /*dt*/)
 {
     if (isAnimal()) {
-        if (isPlayWalkSound && skeleton_->getPlayingAnimationName() == "aniWalk" && !Common::sound.isPlaying(kFootsteps))
+        if (isPlayWalkSound && skeleton_->getPlayingAnimationName() == "aniWalk" &&
+            !Common::sound.isPlaying(kFootsteps))
             Common::sound.play(kFootsteps);
     } else if (isTalkWithVoice) {
         setTalking(std::ranges::any_of(kLipSyncedVoices, [](const char* key) { return Common::sound.isPlaying(key); }));
@@ -361,8 +362,9 @@ void Model::startPopIdeaBubble(float wait, bool withSound)
     // In its set-up pose the bubble is open, so it waits for its turn at the end of its closing.
     QXSkeletonAnimation::seekAnimation(bubble->playAnimation("aniEnd"), bubble->getAnimationDuration("aniEnd"));
 
-    Action* showing = sequence(call([this, withSound] { popIdeaBubble(withSound); }),
-                               after(bubble->getAnimationDuration("aniStart"), [this] { setIdeaBubbleSpriteIsVisible(true); }));
+    Action* showing =
+        sequence(call([this, withSound] { popIdeaBubble(withSound); }),
+                 after(bubble->getAnimationDuration("aniStart"), [this] { setIdeaBubbleSpriteIsVisible(true); }));
     if (config_.bubbleShowTime < kLastingBubble) {
         Action* closing = after(std::floor(config_.bubbleShowTime), [this] {
             ideaBubble_->playAnimation("aniEnd");

@@ -80,7 +80,8 @@ bool fits(const Model& model, std::string_view category, int index)
     const std::vector<std::string> slots = piecesOf(config->slots);
     const auto isDrawn = [&](const std::string& slot) {
         const bool withFolder = slots.size() > 1;
-        return model.getSlotFile(category, slot, index, withFolder) != model.getSlotEmputyFile(category, slot, withFolder);
+        return model.getSlotFile(category, slot, index, withFolder) !=
+               model.getSlotEmputyFile(category, slot, withFolder);
     };
     return index == 0 || std::ranges::any_of(slots, isDrawn);
 }

@@ -131,7 +131,8 @@ std::string MainGuestNeed::getNeedIcon(GameNumber game)
     const int turn = save->getNeedIconIndex();
     const int worn =
         game == GameNumber::PetDress ? Plist::load(Model::getDressFile(model_->getModelName()))[key].asInt() : 0;
-    const auto number = choose(candidatesIn(*category, worn), turn == kCostlyWish ? UnlockType::Hearts : UnlockType::Free);
+    const auto number =
+        choose(candidatesIn(*category, worn), turn == kCostlyWish ? UnlockType::Hearts : UnlockType::Free);
     if (!number)
         return {};
 

@@ -98,12 +98,15 @@ void ArrowTip(Node* host, Vec2 from, Vec2 to, float wait)
 {
     if (!host)
         return;
-    if (dynamic_cast<ScrollLayer*>(host))
-        from += kIntoMenu;
     QXSprite* finger = JTTipHelper::playFingerDragTip(host, host->toLocal(from), host->toLocal(to), wait, kEndless, {},
                                                       kFingerMoveTime, kFingerPause);
     if (finger)
         finger->setRotation(0.f);
+}
+
+void ArrowTip(ScrollLayer* menu, Vec2 from, Vec2 to, float wait)
+{
+    ArrowTip(static_cast<Node*>(menu), from + kIntoMenu, to, wait);
 }
 
 void stopArrowTip(Node* host)

@@ -8,6 +8,7 @@
 namespace mirel {
 class Model;
 class QXSkeletonAnimation;
+class ScrollLayer;
 } // namespace mirel
 
 // What the activities share for handling props and pets.
@@ -32,9 +33,10 @@ void removeHangingPoint(Node* sprite, Model* model);
 Rect getCollideRectInNode(Node* node, const Node* space = nullptr, Size factors = {1, 1});
 bool isNodeIntersectOtherNode(Node* a, Node* b, Size factorsA = {1, 1}, Size factorsB = {1, 1});
 
-/// A finger on `host` that drags between two world points until it is stopped. On an item menu it starts a little
-/// inside the menu's edge.
+/// A finger on `host` that drags between two world points until it is stopped.
 void ArrowTip(Node* host, Vec2 from, Vec2 to, float wait);
+/// The same, starting a little inside the menu's edge.
+void ArrowTip(ScrollLayer* menu, Vec2 from, Vec2 to, float wait);
 /// Fades the finger out.
 void stopArrowTip(Node* host);
 /// Hides the finger at once.
