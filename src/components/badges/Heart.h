@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Label.h"
 #include "framework/nodes/QXButton.h"
 
 #include <vector>
@@ -31,12 +32,12 @@ public:
     void onExit() override;
 
 private:
-    /// The way into the badge, for one of the hearts that have been stored.
-    Action* flyIn(Callback done);
+    /// Stores `count` more hearts, of which at most `flying` are counted only as they arrive.
+    void storeForFlight(int count, int flying);
+    void onHeartArrived();
     void showLandedCount();
 
-    Ref<Node> barLayer_;
-    Weak<Label> countLabel_;
+    Ref<Label> countLabel_;
     int heartCnt_ = 0;
     /// Stored, and still on their way: the label leaves them out.
     int heartsInFlight_ = 0;

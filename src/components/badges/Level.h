@@ -29,7 +29,6 @@ public:
     void updataLevel();
 
 private:
-    Ref<Node> levelLayer_;
     Ref<Label> levelLabel_;
     Ref<ProgressBar> expBar_;
     int sumExpCnt_ = 1;

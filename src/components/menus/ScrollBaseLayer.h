@@ -232,10 +232,15 @@ private:
 
     QXScrollItem* findItem(int index) const;
     void resumeBothLists();
+    void takeBackDragouts();
+    void demonstrateScrolling();
     Vec2 centreOf(const Node& node) const;
 
+    bool isInSelection(const ItemIcon& icon) const;
     bool isCancelAble(const ItemIcon& icon) const;
+    void playParticleOn(const Node& cell, std::string_view name);
     void celebrateUnlock(QXSprite& cell, ItemIcon& icon);
+    void explainLock(const ItemIcon& icon);
     void offerForHearts(const ScrollItemsConfig& item);
 
     bool itemTouchAble(ItemIcon* icon, QXTouchEvent* event);
@@ -259,7 +264,7 @@ private:
     std::map<std::string, _eItemState, std::less<>> itemStates_;
     std::map<std::string, Keys, std::less<>> selectedItems_;
     Ref<ItemIcon> lastClickedIcon_;
-    bool createMarks_ = false;
+    bool loading_ = false;
 
     bool shown_ = false;
     bool notFullyShown_ = false;

@@ -155,6 +155,10 @@ public:
 protected:
     explicit QXScrollLayer(bool horizontal);
 
+    /// For a list that lays its entries out by itself.
+    QXScrollItems& editItems() { return items_; }
+    float getItemSpace() const { return itemSpace_; }
+
 private:
     struct Selection {
         int current = -1;
