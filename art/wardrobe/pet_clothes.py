@@ -39,7 +39,7 @@ CATEGORIES = (
 )
 
 
-def _icon(category, number):
+def icon(category, number):
     drawing = category.whole(number)
     if category.name == "shoes":
         # A pair side by side is too flat to fill an icon.
@@ -64,8 +64,8 @@ def clothes(out, category):
         for slot, drawing in item.items():
             out.picture(category.picture_path(slot, number), REGIONS[slot].render(drawing))
         if number < _FIRST_OWN_HORN:
-            out.icon(f"{FOLDER}/icon/{category.name}/{number:03}.png", _icon(category, number), ICON_SIZE)
-    out.icon(f"{FOLDER}/icon/{category.name}.png", _icon(category, category.emblem).sticker(12), ICON_SIZE)
+            out.icon(f"{FOLDER}/icon/{category.name}/{number:03}.png", icon(category, number), ICON_SIZE)
+    out.icon(f"{FOLDER}/icon/{category.name}.png", icon(category, category.emblem).sticker(12), ICON_SIZE)
 
 
 @subject

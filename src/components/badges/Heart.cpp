@@ -21,7 +21,6 @@ bool Heart::init()
     if (!QXButton::init() || !countLabel_)
         return false;
 
-    setName("heart_badge");
     picture->setPosition({});
     addChild(picture);
     addHeartCnt(0);

@@ -42,7 +42,6 @@ bool Level::init()
     if (!filling || !levelLabel_)
         return false;
 
-    setName("level_badge");
     picture->setPosition({});
     addChild(picture);
     expBar_ = replaceByBar(*filling);

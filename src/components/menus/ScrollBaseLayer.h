@@ -194,6 +194,8 @@ public:
                                                     std::function<void(GameNumber)> gotoScene);
 
 protected:
+    static constexpr Rgb kPressedColor{166, 166, 166};
+
     /// A plate for an icon, in the look of the bar that it will lie on.
     static QXSprite* createCell(const QXSprite& bar);
     /// Whether the finger pulls away from the screen's edge.
@@ -234,6 +236,7 @@ private:
     void resumeBothLists();
     void takeBackDragouts();
     void demonstrateScrolling();
+    void revealPrizesAfter(float demoSeconds);
     Vec2 centreOf(const Node& node) const;
 
     bool isInSelection(const ItemIcon& icon) const;

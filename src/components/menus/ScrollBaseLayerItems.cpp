@@ -27,6 +27,8 @@ constexpr float kSpaceBelow = 35.f;
 
 constexpr int kRevealTag = 3315;
 constexpr float kDemoWait = 0.5f;
+/// A list stays paused a moment beyond its demonstration, and a paused one reveals nothing.
+constexpr float kResumeSeconds = 0.2f;
 
 template <class Row> Row rowOrBlank(std::string_view key)
 {
@@ -149,7 +151,7 @@ void ScrollBaseLayer::loadItems(QXScrollItems items)
 
     itemList_->initWithItems(
         currentItems_, Rect::between(kLowMargin, itemsBg_->getContentSize().toVec2() - kHighMargin),
-        {.effectColor = kGray, .itemSpace = itemSpace < 0.f ? kUsualItemSpace : itemSpace, .firstOffset = kSpaceAbove});
+        {.effectColor = kPressedColor, .itemSpace = itemSpace < 0.f ? kUsualItemSpace : itemSpace, .firstOffset = kSpaceAbove});
     itemList_->setOriginSpace(kSpaceAbove);
     itemList_->setScrollFirstLastSpace(0.f, kSpaceBelow);
     refreshItemsSelectState(currentCategory_);
@@ -175,8 +177,13 @@ void ScrollBaseLayer::takeBackDragouts()
 void ScrollBaseLayer::demonstrateScrolling()
 {
     const float seconds = JTActionHelper::playScrollBarDemoAction(itemList_, kDemoWait, currentCategory_);
+    revealPrizesAfter(seconds);
+}
+
+void ScrollBaseLayer::revealPrizesAfter(float demoSeconds)
+{
     stopActionByTag(kRevealTag);
-    runAction(after(seconds, [this] { refreshWaitGetItems(); }), kRevealTag);
+    runAction(after(demoSeconds + kResumeSeconds, [this] { refreshWaitGetItems(); }), kRevealTag);
 }
 
 // Taking items out and putting them back

@@ -53,7 +53,7 @@ void ScrollBaseLayer::showWithDragTip(DragTip tip, float wait)
 {
     const float seconds = show(true, wait);
     if (menuType_ == MenuType::Single) {
-        runActionDelay(seconds, [this] { refreshWaitGetItems(); });
+        revealPrizesAfter(seconds);
         startDragTip(std::move(tip), seconds + kTipWait);
     } else if (!std::exchange(dragTipDemoDone_, true)) {
         JTActionHelper::playScrollBarDemoAction(categoryList_, seconds + kColumnDemoWait, tip.key);
