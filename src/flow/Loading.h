@@ -44,6 +44,7 @@ private:
     Ref<Node> nextScene_;
     int pendingPreloads_ = 0;
     int timeoutTicks_ = 0;
+    bool built_ = false;
     std::vector<Listener> preloadListeners_;
 };
 

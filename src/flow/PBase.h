@@ -47,6 +47,8 @@ public:
     static constexpr int kButtonZ = 1000;
     static constexpr int kSnapshotZ = 9000;
     static constexpr int kTouchLayerZ = 9999;
+    /// Above whatever else its parent holds.
+    static constexpr int kTopZ = 999999;
     static constexpr int kTeachZ = 9999999;
     /// Of every movement that shows or hides a corner button or a badge.
     static constexpr int kButtonMoveTag = 32146;
@@ -68,6 +70,8 @@ public:
     static GameNumber getLastGame();
     /// The scene that is on the screen or fading in; null on the splash and the loading screen.
     static PBase* getRunning();
+    /// The file of an album photo, whether or not it has been taken.
+    static std::string getAlbumPhotoPath(int slot);
 
     void* getUserData() const { return userData_; }
     void setUserData(void* userData) { userData_ = userData; }
@@ -140,7 +144,9 @@ protected:
     /// Covers the scene with one to three stars, and calls `done` five seconds later. A second call is ignored.
     void showStar(int count, Callback done);
     /// Plays the next of the seven finales in the layout, at that z, and then calls `done`.
-    void showEffect(int z, Callback done);
+    void showEffect(int z, const Callback& done);
+    /// Takes `eatEffect_` through "EffectIn", "EffectIdle" and "EffectOut". Without one it calls `done` at once.
+    void playEffectSteps(const Callback& done);
 
     // The visiting pet. The set-up does this for the activities 4 to 7.
 
@@ -161,6 +167,9 @@ protected:
     // Photos
 
     void refreshSnapshotUI(bool visible);
+    /// While the panel keeps a corner button or badge hidden, these two are about how it will come back.
+    void setControlVisible(QXBase& control, bool visible) const;
+    bool isControlVisible(const QXBase& control) const;
     /// For the album: shows a saved photo in the panel.
     void showP003Photo(std::string_view file);
     void showContestDialog();
@@ -209,21 +218,23 @@ private:
         Weak<Node> charge;
     };
 
+    QXLayer* addLayer(int z);
     void initBackKey();
+    void initTouchLayer();
+    /// Takes no more taps, and calls `go` after the wait.
+    void leave(float wait, Callback go);
+
     void initCommonButtons();
     void initOtherButton();
     void initBadges();
     void initHubButtons();
-    void initTouchLayer();
-    void setControlVisible(QXBase& control, bool visible) const;
-    bool isControlVisible(const QXBase& control) const;
-    std::vector<QXBase*> getSnapshotControls() const;
-    void onForParentsClick();
-    void leaveFor(GameNumber game, float wait);
-
+    static std::string buttonNameOf(std::string_view file);
+    /// Shown, or on its way in.
+    static bool isMarkedShown(const QXBase* control);
+    /// For good: an activity that has ended is left through its star result.
     void retireHomeButton();
-    void playStarResult(QXLayerJson& result, int stars) const;
-    void playEffectSteps(std::span<const std::string_view> steps, Callback done);
+    static void onForParentsClick();
+
     void payFor(const ItemPrice& price);
 
     void initSnapshot();
@@ -231,14 +242,17 @@ private:
     NVSnapshotLayerEx* addSnapshotPanel(bool withAlbumButton);
     void pointAtAlbumButton(Node& button);
     void teachAlbumButton(Node& button);
+    void abandonTeaching();
     void saveToAlbum();
     void flyIntoAlbum(const std::string& file);
+    std::vector<QXBase*> getSnapshotControls() const;
+    bool isHiddenForPhoto(const QXBase& control) const;
 
     void* userData_ = nullptr;
     std::vector<Listener> hostListeners_;
     Ref<QXButton> forParentsButton_;
-    Ref<QXLayerJson> starResult_;
     std::vector<ItemPrice> prices_;
+    bool starsShown_ = false;
     bool leaving_ = false;
 
     Ref<NVSnapshotLayerEx> snapshot_;
@@ -246,6 +260,7 @@ private:
     Ref<QXSprite> albumIcon_;
     Ref<QXLayer> touchLayer_;
     Ref<Node> hintParticle_;
+    bool teachingAlbum_ = false;
     bool savingToAlbum_ = false;
     bool controlsHidden_ = false;
 };
