@@ -91,6 +91,8 @@ TEST_F(Desktop, NoButtonIsDeadAndNothingElseMakesAFuss)
     };
     for (const auto& [notice, act] : buttons) {
         act();
+        tap({5, 5});
+        wait(0.3f);
         EXPECT_EQ(message(), wordsOf(notice));
         tap({5, 5});
     }

@@ -142,7 +142,9 @@ std::optional<int> MessageBox::choiceAt(Vec2 point) const
         if (buttons_[button]->getWorldBoundingBox().contains(point))
             return button;
     }
-    return card_->getWorldBoundingBox().contains(point) ? std::nullopt : std::optional(getLastButton());
+    // The second half of a double tap must not close what the first half opened.
+    const bool isOpening = card_->getRunningActionCount() > 0;
+    return isOpening || card_->getWorldBoundingBox().contains(point) ? std::nullopt : std::optional(getLastButton());
 }
 
 void MessageBox::showPressed(std::optional<int> button)
