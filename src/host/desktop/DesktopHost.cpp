@@ -165,7 +165,7 @@ std::string DesktopHost::ask(HostAction action, std::string_view text)
     case StoreChannel: return "Desktop";
     case SystemName: return "Linux";
     case Uptime: return fmt::to_string(clock::steadyMs() / 1000);
-    case LocalizedText: return std::string(text);
+    case LocalizedText: return text == "age_survey_hint" ? wordsOf(Notice::AskAge) : std::string(text);
     case BannerSize: return "{0,0}";
     case IsMoreGamesEnabled: return "0";
     case HasPermissions: return "Y";

@@ -26,6 +26,7 @@ constexpr Wording kWordings[] = {
     {Notice::NoMail, "这台电脑现在不能写邮件哦。", "This computer can't write mail just now."},
     {Notice::NoAlbum, "哎呀，照片没能存进相册。", "Oh dear, the picture could not be saved."},
     {Notice::NotHere, "电脑上没有这个功能哦。", "That isn't on this computer."},
+    {Notice::AskAge, "你几岁啦？先点一点数字吧！", "How old are you? Tap a number first!"},
 };
 
 } // namespace
