@@ -1,20 +1,7 @@
 """A guest's wish, the reminder of it, and the hole of the teaching mask."""
 
-from art.kit.colour import (
-    BLOSSOM,
-    BUTTER,
-    GOLD,
-    LILAC,
-    MEADOW,
-    PLUM,
-    SKY,
-    WHITE,
-    alpha,
-    darken,
-    lighten,
-    linear,
-    radial,
-)
+from art.kit.colour import BLOSSOM, BUTTER, GOLD, LILAC, MEADOW, PLUM, SKY, WHITE
+from art.kit.colour import alpha, darken, lighten, linear, radial
 from art.kit.drawing import flat, group, halo, shaded, stroke
 from art.kit.layout import Layout
 from art.kit.motifs import shiny_heart, shiny_star
@@ -35,9 +22,9 @@ def _daydream():
     hem = stroke(scallop(478, 430, 13, 0.4), BLOSSOM, 3, 0.8, dash=(11, 10))
     cloud = shaded(outline, linear(WHITE, lighten(BLOSSOM, 0.85)), hem, ink=_INK, line=4.5, depth=10)
     puffs = (
-        shaded(oval(w, w * 0.86), WHITE, ink=_INK, line=4).at(at) for w, at in ((58, (-288, 96)), (34, (-344, 78)))
+        shaded(oval(w, w * 0.86), WHITE, ink=_INK, line=4).at(at) for w, at in ((58, (-292, 84)), (34, (-346, 50)))
     )
-    shine = halo(330, BUTTER, 0.9) + rays(165, lighten(GOLD, 0.2))
+    shine = halo(330, BUTTER, 0.9) + rays(150, lighten(GOLD, 0.2))
     trinkets = group(
         shiny_heart(44).turn(18).at(-164, 22),
         shiny_heart(30, BLOSSOM).turn(-16).at(150, -84),
@@ -51,10 +38,10 @@ def _daydream():
 @subject
 def guest_wish(out):
     with Layout(out, "game/json/main_guestneed.json", pictures="game/01_common/guestneed") as wish:
-        wish.skeleton("pet", _PET, (548, 56), scale=0.56)
-        thought = wish.layer("guestpop", (1056, 440), (540, 500), anchor=(0.5, 0.5))
+        wish.skeleton("pet", _PET, (570, 48), scale=0.53)
+        thought = wish.layer("guestpop", (1064, 446), (540, 500), anchor=(0.5, 0.5))
         thought.sprite("daydream", _daydream())
-        thought.label("title003", "", (0, 136), 36, PLUM, size=(380, 90))
+        thought.label("title003", "", (0, 142), 34, PLUM, size=(340, 90))
         thought.sprite("icon", shiny_heart(96), (0, -14), size=110, scale=1.15)
         thought.sprite("cook", round_button("play", darken(MEADOW, 0.04), 150), (0, -228))
 
@@ -67,11 +54,11 @@ def _riding_cloud():
 
 @subject
 def reminders(out):
-    pet_scale, bubble_scale, tail = 0.25, 0.86, (-84, 8)
+    pet_scale, bubble_scale, tail = 0.25, 0.86, (-96, 8)
     icon_growth = 1.7  # the game shows the icon this much larger than it is laid out
     cloud = _riding_cloud()
     # The game measures the two at the sides from the visible left edge, or else from the layout's.
-    angels = (("angelleft", (440, 330), -1), ("angelright", (900, 330), 1), ("angelup", (790, 540), 1))
+    angels = (("angelleft", (440, 330), -1), ("angelright", (900, 330), 1), ("angelup", (800, 540), 1))
     with Layout(out, "game/json/pettips.json", pictures="game/01_common/pettips") as tips:
         for name, at, facing in angels:
             x, y = facing * tail[0] / pet_scale, tail[1] / pet_scale

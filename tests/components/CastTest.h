@@ -14,7 +14,11 @@ namespace mirel {
 /// The game's screen at 4:3 with the baked assets, of which none may be missed.
 class CastTest : public EngineTest {
 protected:
-    CastTest() : EngineTest({1024, 768}) { view().setDesignSize({1663, 768}); }
+    CastTest() : EngineTest({1024, 768})
+    {
+        view().setDesignSize({1663, 768});
+        scene()->setContentSize(view().getDesignSize());
+    }
     void TearDown() override { EXPECT_THAT(missing::list(), testing::IsEmpty()); }
 
     static bool isHeard(std::string_view key) { return Common::sound.isPlaying(key); }
