@@ -101,6 +101,12 @@ bool Pettips::isRightItem(std::string_view key)
     return !key.empty() && key == GameSaveData::getInstance()->getSaveGuestNeedKey();
 }
 
+bool Pettips::isNeedShowPettips(ScrollBaseLayer* menu)
+{
+    const std::string wish = GameSaveData::getInstance()->getSaveGuestNeedKey();
+    return menu && !wish.empty() && menu->isContainIconInScorll(wish);
+}
+
 bool Pettips::isNeedShowPettips(GameNumber game, const Node* parent)
 {
     return parent && std::ranges::any_of(parent->getChildren(), [game](const Node* child) {
