@@ -63,14 +63,14 @@ constexpr Series kSeries[] = {
 
 struct Unlock {
     int item;
-    UnlockType type;
+    UnlockRule type;
     int param;
 };
 
-constexpr Unlock hearts(int item, int price) { return {item, UnlockType::Hearts, price}; }
-constexpr Unlock level(int item, int from)   { return {item, UnlockType::Level, from}; }
-constexpr Unlock daily(int item)             { return {item, UnlockType::DailyBonus, 0}; }
-constexpr Unlock star(int item)              { return {item, UnlockType::StarBonus, 9}; }
+constexpr Unlock hearts(int item, int price) { return {item, UnlockRule::Hearts, price}; }
+constexpr Unlock level(int item, int from)   { return {item, UnlockRule::Level, from}; }
+constexpr Unlock daily(int item)             { return {item, UnlockRule::DailyBonus, 0}; }
+constexpr Unlock star(int item)              { return {item, UnlockRule::StarBonus, 9}; }
 
 /// Every item that is not listed here is free.
 const std::map<std::string_view, std::vector<Unlock>> kUnlocks{

@@ -11,7 +11,7 @@ namespace mirel {
 enum class DragoutKind { Sprite = 0, Skeleton = 1, Model = 2 };
 
 /// How an item is won. The menus' lock states share these numbers.
-enum class UnlockType { Free = 0, Hearts = 3, DailyBonus = 4, StarBonus = 5, Level = 6 };
+enum class UnlockRule { Free = 0, Hearts = 3, DailyBonus = 4, StarBonus = 5, Level = 6 };
 
 /// One numbered item of a menu category.
 struct ScrollItemsConfig {
@@ -25,7 +25,7 @@ struct ScrollItemsConfig {
     std::string offset;       ///< "{x, y}" from the finger to the dragged node
     std::string itemFile;     ///< the picture or skeleton that is dragged
     std::string resourcePath; ///< the picture or folder that the activity applies
-    UnlockType unlockType = UnlockType::Free;
+    UnlockRule unlockType = UnlockRule::Free;
     std::string unlockParam; ///< the price in hearts, or the level that opens it
 
     static void InitData();

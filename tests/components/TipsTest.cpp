@@ -62,8 +62,8 @@ TEST_F(TipsTest, EveryThirdOfFourWishesCostsHeartsAndNoneIsWornOrOutOfReach)
         guest->getNeedIcon(GameNumber::PetDress);
         const std::string key = *wished.insert(save->getSaveGuestNeedKey()).first;
         const auto lock =
-            key == "pets_hat_6" ? UnlockType::Free : ConfigDataTemplate<ScrollItemsConfig>::Tem(key)->unlockType;
-        ASSERT_EQ(lock, wish % 4 == 2 ? UnlockType::Hearts : UnlockType::Free) << key;
+            key == "pets_hat_6" ? UnlockRule::Free : ConfigDataTemplate<ScrollItemsConfig>::Tem(key)->unlockType;
+        ASSERT_EQ(lock, wish % 4 == 2 ? UnlockRule::Hearts : UnlockRule::Free) << key;
     }
     EXPECT_THAT(wished, testing::IsSupersetOf({"pets_dress_4", "pets_hat_6"}));
     EXPECT_FALSE(wished.contains("pets_hat_4"));

@@ -66,12 +66,12 @@ TEST_F(TablesTest, CategoriesAndItemsAgree)
 
 TEST_F(TablesTest, EveryItemThatOpensByLevelIsAnnouncedOnce)
 {
-    std::map<UnlockType, std::multiset<std::string>> keys;
+    std::map<UnlockRule, std::multiset<std::string>> keys;
     for (const ScrollItemsConfig& item : keyedRows<ScrollItemsConfig>())
         keys[item.unlockType].insert(item.key);
-    EXPECT_EQ(keys[UnlockType::Hearts].size(), 70u);
-    EXPECT_EQ(keys[UnlockType::DailyBonus].size(), 6u);
-    EXPECT_THAT(keys[UnlockType::StarBonus], ElementsAre("mirel_dress_11", "p002_bg_3", "pets_dress_12"));
+    EXPECT_EQ(keys[UnlockRule::Hearts].size(), 70u);
+    EXPECT_EQ(keys[UnlockRule::DailyBonus].size(), 6u);
+    EXPECT_THAT(keys[UnlockRule::StarBonus], ElementsAre("mirel_dress_11", "p002_bg_3", "pets_dress_12"));
 
     std::multiset<std::string> announced;
     std::map<int, int> giftsByLevel;
@@ -80,7 +80,7 @@ TEST_F(TablesTest, EveryItemThatOpensByLevelIsAnnouncedOnce)
         announced.insert(item.key);
         ++giftsByLevel[std::stoi(item.unlockParam)];
     }
-    EXPECT_EQ(announced, keys[UnlockType::Level]);
+    EXPECT_EQ(announced, keys[UnlockRule::Level]);
     EXPECT_THAT(giftsByLevel, ElementsAre(Pair(2, 1), Pair(3, 2), Pair(4, 2), Pair(5, 2), Pair(6, 2), Pair(7, 2),
                                           Pair(8, 2), Pair(9, 2), Pair(10, 3)));
 }

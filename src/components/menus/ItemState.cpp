@@ -13,13 +13,13 @@ _eItemState stateOf(const ScrollItemsConfig& item)
     };
 
     switch (item.unlockType) {
-    case UnlockType::Hearts:
+    case UnlockRule::Hearts:
         return unlessOwned(_eItemState::Hearts);
-    case UnlockType::DailyBonus:
+    case UnlockRule::DailyBonus:
         return unlessOwned(_eItemState::DailyBonus);
-    case UnlockType::StarBonus:
+    case UnlockRule::StarBonus:
         return unlessOwned(_eItemState::StarBonus);
-    case UnlockType::Level:
+    case UnlockRule::Level:
         return save->getRoleLevel() < QXUtils::leadingInt(item.unlockParam) ? _eItemState::Level
                                                                             : _eItemState::Available;
     default:

@@ -60,7 +60,7 @@ void ScrollBaseLayer::refreshItems()
 {
     for (const ItemIcon* icon : getIcons()) {
         const ScrollItemsConfig item = getItemConfig(icon);
-        if (item.unlockType != UnlockType::Free)
+        if (item.unlockType != UnlockRule::Free)
             refreshItem(icon->getCell(), stateOf(item), item.unlockParam, loading_);
     }
 }

@@ -28,7 +28,7 @@ constexpr int kCostlyWish = 2;
 struct Candidate {
     int number = 0;
     /// What still stands between the player and the item.
-    UnlockType lock = UnlockType::Free;
+    UnlockRule lock = UnlockRule::Free;
 };
 
 std::vector<std::string_view> categoriesOf(GameNumber game)
@@ -51,16 +51,16 @@ std::vector<Candidate> candidatesIn(const ScrollCategoryConfig& category, int wo
         const auto* item = ConfigDataTemplate<ScrollItemsConfig>::Tem(key);
         if (item && item->isGuestNeed && number != worn)
             candidates.push_back(
-                {number, GameSaveData::getInstance()->isItemGetted(key) ? UnlockType::Free : item->unlockType});
+                {number, GameSaveData::getInstance()->isItemGetted(key) ? UnlockRule::Free : item->unlockType});
     }
     return candidates;
 }
 
 /// Any item with the wanted lock, or else any that is free.
-std::optional<int> choose(std::vector<Candidate> candidates, UnlockType wanted)
+std::optional<int> choose(std::vector<Candidate> candidates, UnlockRule wanted)
 {
     GameUtils::MakeRandomVector(candidates);
-    for (const UnlockType lock : {wanted, UnlockType::Free}) {
+    for (const UnlockRule lock : {wanted, UnlockRule::Free}) {
         if (const auto found = std::ranges::find(candidates, lock, &Candidate::lock); found != candidates.end())
             return found->number;
     }
@@ -132,7 +132,7 @@ std::string MainGuestNeed::getNeedIcon(GameNumber game)
     const int worn =
         game == GameNumber::PetDress ? Plist::load(Model::getDressFile(model_->getModelName()))[key].asInt() : 0;
     const auto number =
-        choose(candidatesIn(*category, worn), turn == kCostlyWish ? UnlockType::Hearts : UnlockType::Free);
+        choose(candidatesIn(*category, worn), turn == kCostlyWish ? UnlockRule::Hearts : UnlockRule::Free);
     if (!number)
         return {};
 
