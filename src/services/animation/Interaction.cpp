@@ -301,11 +301,11 @@ void stopTip(Node* node)
     if (stop(node, kPulseTag))
         base->restoreSavedScale();
     else if (stop(node, kGlowTag))
-        base->runActionFadeOut(0.f);
+        base->setOpacityAndChildren(0);
     else if (stop(node, kFlashTag))
         showPlainPicture(base);
     else if (stop(node, kDimTag))
-        base->runActionFadeIn(0.f);
+        base->setOpacityAndChildren(kOpaque);
     else if (stop(node, kTurnTag) || stop(node, kShowAndFadeTag))
         base->restoreSavedRotation();
 }

@@ -66,7 +66,10 @@ Vec2 closeUpPosition(Node* node, Vec2 scale)
     node->setScale(scale);
     const float overhang = node->getWorldBoundingBox().maxY() - Common::getVisibleRect().maxY();
     node->setScale(ownScale);
-    return {worldToParentOf(node).apply(view().getDesignSize().center()).x, node->getPositionY() - overhang};
+    // A layer's position is that of its corner, not of its anchor.
+    const Vec2 anchor = node->getNodeToParent().apply(node->getAnchorPoint() * node->getContentSize().toVec2());
+    const Vec2 middle = worldToParentOf(node).apply(view().getDesignSize().center());
+    return node->getPosition() + Vec2{middle.x - anchor.x, -overhang};
 }
 
 } // namespace
