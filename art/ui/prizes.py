@@ -73,12 +73,19 @@ def items(out):
         out.picture(f"{FOLDER}/{key}.png", rosette(_item(key).fit(200)), _SIZE)
 
 
+def daily_present():
+    return present(130, 96, CORAL, BUTTER, flat(circle(5), WHITE, 0.75)).turn(-7)
+
+
+def starry_present():
+    moon = shaded(crescent(26), BUTTER).at(58, 22) + shiny_star(19).at(-62, 30)
+    return (present(130, 96, lighten(NIGHT, 0.15), LILAC, flat(star(7), BUTTER)) + moon).turn(7)
+
+
 @subject
 def wrappings(out):
     """What a menu shows in place of a prize that is yet to be won: the kind of present that holds it."""
-    daily = present(130, 96, CORAL, BUTTER, flat(circle(5), WHITE, 0.75)).turn(-7)
-    moon = shaded(crescent(26), BUTTER).at(58, 22) + shiny_star(19).at(-62, 30)
-    starry = (present(130, 96, lighten(NIGHT, 0.15), LILAC, flat(star(7), BUTTER)) + moon).turn(7)
+    daily, starry = daily_present(), starry_present()
     for key in _DAILY_ITEMS:
         out.icon(f"{FOLDER}/bonus_{key.rpartition('_')[0]}.png", daily.pen(0.8), _ICON_SIZE, margin=9)
     for category in ("mirel_dress", "pets_dress", "p002_bg"):

@@ -8,10 +8,11 @@ from art.kit.colour import BERRY, BLOSSOM, BUTTER, GOLD, LILAC, MEADOW, MINT, PL
 from art.kit.colour import darken, lighten
 from art.kit.drawing import flat, ground_shadow, group, halo, shaded, stroke, tube
 from art.kit.layout import Layout
-from art.kit.motifs import bow, shiny_heart, shiny_star
-from art.kit.shapes import box, circle, heart, polygon, rect, sparkle
+from art.kit.motifs import shiny_heart, shiny_star
+from art.kit.shapes import box, circle, heart, polygon, sparkle
 from art.kit.subject import subject
 from art.kit.widgets import panel, round_button
+from art.ui.prizes import daily_present, starry_present
 
 # The game measures from this frame when it moves a dialog beside an item.
 _FRAME = (1364, 768)
@@ -34,14 +35,6 @@ def _open_padlock():
     shackle = tube("M30,20V62C30,112 98,112 98,62V52", SILVER, 15)
     keyhole = flat(heart(34).at(0, 2) | polygon((-5, 0), (5, 0), (9, -32), (-9, -32), r=3), darken(GOLD, 0.6))
     return (shackle + shaded(box(116, 96, 24).at(0, -10), GOLD, keyhole, gloss=True)).at(-14, -16)
-
-
-def _present(lid=0):
-    """`lid` lifts the lid by that much."""
-    dots = flat(circle(6), WHITE, 0.7).scatter([(-48, -20), (-32, -54), (46, -24), (34, -58), (-58, -66)])
-    body = shaded(box(144, 104, 14).at(0, -34), LILAC, dots, flat(rect(-16, -90, 16, 20), BUTTER))
-    top = shaded(box(166, 40, 13), LILAC, flat(rect(-16, -22, 16, 22), BUTTER)) + bow(112, GOLD, tails=False).at(0, 34)
-    return body + top.turn(lid / 2).at(-lid / 2, 26 + lid)
 
 
 @contextmanager
@@ -100,9 +93,9 @@ def daily_tip(out):
     rays = stroke("M0,56V72", GOLD, 8).around(10)
     smile = flat(circle(4.5), PLUM).at(15, 5).both() + stroke("M-10,-9Q0,-20 10,-9", PLUM, 4)
     sun = rays + shaded(circle(44), BUTTER, flat(circle(8), BLOSSOM, 0.7).at(27, -9).both(), smile)
-    treats = shiny_heart(52).turn(-22).at(108, 50) + shiny_star(22).at(152, 88) + shiny_heart(30, BLOSSOM).at(156, 8)
-    sparks = _glitter((214, 52, 16), (176, -44, 12), (-100, -70, 11), (226, 0, 8))
-    picture = sun.at(-176, 20) + ground_shadow(210).at(10, -104) + (treats + _present(22)).at(10, -18) + sparks
+    treats = shiny_heart(52).turn(-22).at(126, 40) + shiny_star(22).at(172, 82) + shiny_heart(30, BLOSSOM).at(168, -4)
+    sparks = _glitter((228, 44, 16), (176, -44, 12), (-100, -70, 11), (236, -10, 8))
+    picture = sun.at(-176, 20) + (treats + daily_present().fit(200)).at(10, -4) + sparks
     with _dialog(out, "dailytips", MINT, picture, "dailytext002"):
         pass
 
@@ -110,6 +103,6 @@ def daily_tip(out):
 @subject
 def horoscope_tip(out):
     sparks = _glitter((-250, 66, 14), (84, 70, 12), (250, 52, 15), (252, -62, 9))
-    picture = crystal_ball().scale(1.6).at(-150, 6) + _ARROW.at(6, -10) + _present().scale(0.86).at(162, -4)
+    picture = crystal_ball().scale(1.6).at(-150, 6) + _ARROW.at(6, -10) + starry_present().fit(176).at(162, -4)
     with _dialog(out, "horoscopetips", LILAC, picture + sparks, "horotiptext"):
         pass

@@ -1,4 +1,5 @@
 #include "CastTest.h"
+#include "components/menus/ScrollLayer.h"
 #include "components/tips/GameTech.h"
 #include "components/tips/MainGuestNeed.h"
 #include "components/tips/MaskTeach.h"
@@ -89,6 +90,11 @@ TEST_F(TipsTest, KnowsTheWishedItem)
     shelf->addChild(Node::create(), 0, "cream_3");
     EXPECT_TRUE(Pettips::isNeedShowPettips(GameNumber::Cake, shelf));
     EXPECT_FALSE(Pettips::isNeedShowPettips(GameNumber::Wings, shelf));
+
+    ScrollLayer* menu = ScrollLayer::create(_eDirection::Right, "pets_hat", scene());
+    EXPECT_FALSE(Pettips::isNeedShowPettips(menu));
+    save->setSaveGuestNeedKey("pets_hat_3");
+    EXPECT_TRUE(Pettips::isNeedShowPettips(menu));
 }
 
 TEST_F(TipsTest, PetComesFromAnySideWithItsOwnBubbleEvenWithNoVisitor)
