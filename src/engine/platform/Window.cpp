@@ -6,6 +6,10 @@
 
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace mirel {
 
 namespace {
@@ -88,6 +92,10 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
 
 Window::~Window()
 {
+#ifdef __SANITIZE_ADDRESS__
+    // Now rather than at exit: once the graphics driver is unloaded, all that it kept would look lost.
+    __lsan_do_leak_check();
+#endif
     if (context_)
         SDL_GL_DeleteContext(context_);
     if (window_)
