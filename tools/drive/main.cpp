@@ -54,12 +54,16 @@ int drive(const Options& options)
     if (!size)
         return fail("--size wants a size such as 1366x768.");
 
+    const std::string assets = Engine::defaultAssetFolder();
+    if (!Engine::hasAssets(assets))
+        return fail(fmt::format("The game's pictures and sounds are missing from {}.", assets));
+
     const TemporaryFolder fresh;
     DesktopHost host({});
     std::string problem;
     const auto engine = Engine::open({.frameSize = *size,
                                       .offScreen = true,
-                                      .assetFolder = Engine::defaultAssetFolder(),
+                                      .assetFolder = assets,
                                       .dataFolder = options.data.empty() ? fresh.path().string() : options.data},
                                      problem);
     if (!engine)

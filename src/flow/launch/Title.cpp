@@ -272,7 +272,9 @@ void P011::playClicked(Node* /*node*/, QXTouchEvent* /*event*/)
     setEnabled(false, true);
     GameSaveData::getInstance()->playStartAnimation();
 
-    if (Node* burst = JTUtils::playParticle("play.plist", this, playButton_->getLocalZOrder() - 1))
+    // Below the layout, which is opaque, nobody would see it.
+    const int burstZ = std::max(playButton_->getLocalZOrder() - 1, kLayoutZ);
+    if (Node* burst = JTUtils::playParticle("play.plist", this, burstZ))
         burst->setPosition(playButton_->getWorldPosition());
     Common::hideHuaweiSignInButton();
     if (QXUtils::getPlatformStoreName() != "GOOGLE_PLAY")
