@@ -1,0 +1,1 @@
+"""The hub: one tall land with a house for every game."""
