@@ -217,8 +217,10 @@ void P010::payThanksAtOnce()
     const Thanks thanks = owedThanks_.hearts > 0 ? std::exchange(owedThanks_, {}) : takeThanks();
     if (thanks.hearts > 0)
         heart_->addHeartCnt(thanks.hearts);
-    if (thanks.withExperience)
-        level_->addExp(level_, {}, 1);
+    if (thanks.withExperience) {
+        Level::addExpCnt(1);
+        level_->updataProcess();
+    }
 }
 
 void P010::dismissPet()
