@@ -70,7 +70,7 @@ def boutique(style):
 
 
 def castle(style):
-    flag = tube("M0,0V44", GOLD, 3, 1.4) + shaded("M2,44Q16,50 26,40T50,36Q38,24 26,26T2,22Z", BERRY)
+    flag = tube("M0,0V44", GOLD, 3, 1.4) + shaded("M2,44Q16,50 26,40Q36,32 50,36Q38,24 26,26Q14,28 2,22Z", BERRY)
     keep = group(
         style.wall(rect(-52, 100, 52, 262, 5), 2),
         style.roof(_spire(134, 116).at(0, 262), 0),
