@@ -58,6 +58,12 @@ bool tapAny(Player& player, std::initializer_list<std::string_view> names)
     return false;
 }
 
+bool isLevelUpOpen()
+{
+    const Node* dialog = Player::find<NVModalDialog>();
+    return dialog && dialog->getParent()->getName() == "level_up";
+}
+
 /// Deals with the topmost thing that covers the scene. False when there is none.
 bool clearCover(Player& player)
 {
@@ -72,11 +78,12 @@ bool clearCover(Player& player)
     } else if (Player::find("ok_button")) {
         tapAny(player, {"number_5"});
         tapAny(player, {"ok_button"});
-    } else if (Player::find<NVModalDialog>()) {
-        if (!tapAny(player, {"cancel", "close", "cook"})) {
-            player.tap(kScreenCentre);
+    } else if (isLevelUpOpen()) {
+        player.tap(kScreenCentre);
+    } else if (const auto* dialog = Player::find<NVModalDialog>()) {
+        const bool isOpen = dialog->isShown() && dialog->getContent()->isEnabled();
+        if (isOpen && !tapAny(player, {"cancel", "close", "cook"}) && !runningHub())
             player.press(Key::Back);
-        }
     } else {
         return false;
     }
@@ -94,7 +101,7 @@ bool headForHub(Player& player)
     } else if (!runningHub()) {
         tapAny(player, {"button_home"});
     } else if (const auto* bar = Player::find<ScrollDoubleLayer>(); bar && bar->isMenuShown()) {
-        // The bare path at the foot of the map, or the meadow's edge further up.
+        // A touch beside the bar sends it away; as a drag, it starts nothing on the map.
         player.drag(Vec2{1300.f, 300.f}, Vec2{1300.f, 340.f});
     } else {
         return runningHub()->isCanClick() && runningHub()->isEnabled() && wishIcon();

@@ -139,7 +139,10 @@ def fountain():
 
     stem = shaded(symmetric("M0,100H9Q4,70 14,56Q6,42 18,32H0"), WHITE)
     hearts = shiny_heart(14, WHITE).scatter([(-48, 8), (0, 1), (48, 8)])
-    toy.part("stone", group(ground_shadow(200), basin(166, 42, LILAC).at(0, 30), hearts, stem, basin(88, 24, BLOSSOM).at(0, 104)))
+    toy.part(
+        "stone",
+        group(ground_shadow(200), basin(166, 42, LILAC).at(0, 30), hearts, stem, basin(88, 24, BLOSSOM).at(0, 104)),
+    )
     jet = tube("M0,0C4,56 58,60 64,-70", "#C9EEFF", 6, 1) + stroke("M8,26C24,52 54,36 61,-40", WHITE, 2.4, dash=(9, 12))
     toy.part("jets", jet.both(), (0, 106))
     toy.part("spout", shaded(drop(24, 52).flip().at(0, 24), "#C9EEFF", line=1.2), (0, 106))
@@ -158,7 +161,9 @@ def balloon():
     toy.part("shadow", ground_shadow(110))
     ropes = stroke("M26,30L34,104M10,30L14,100", darken(WOOD), 2).both()
     weave = stroke("M-34,10H34M-34,20H34M-16,0V32M0,0V32M16,0V32", darken(WOOD, 0.15), 1.8)
-    basket = shaded(polygon((-32, 32), (-25, 0), (25, 0), (32, 32), r=8), WOOD, weave) + shaded(pill(72, 10).at(0, 32), CREAM)
+    basket = shaded(polygon((-32, 32), (-25, 0), (25, 0), (32, 32), r=8), WOOD, weave) + shaded(
+        pill(72, 10).at(0, 32), CREAM
+    )
     toy.part("basket", group(ropes, _rider(COW, 96, "open").at(0, 8), basket), (0, 16))
 
     silk = symmetric("M0,150C50,150 78,116 78,82C78,44 42,22 30,0H0")

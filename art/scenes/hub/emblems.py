@@ -110,7 +110,9 @@ def bather():
 
 
 def bath():
-    tub = shaded(TUB, BLOSSOM, flat(heart(40).at(0, 50), WHITE, 0.9), gloss=True) + shaded(pill(264, 20).at(0, 94), WHITE)
+    tub = shaded(TUB, BLOSSOM, flat(heart(40).at(0, 50), WHITE, 0.9), gloss=True) + shaded(
+        pill(264, 20).at(0, 94), WHITE
+    )
     bubbles = group(bubble(r).at(x, y) for r, x, y in ((24, -84, 196), (15, -36, 226), (19, 92, 206)))
     return group(bubbles, duck(128).at(8, 154), foam(250, 66).at(0, 110), tub_feet(), tub)
 

@@ -119,7 +119,9 @@ def album(style):
 
 def bakery(style):
     """A cupcake."""
-    pleats = group(stroke(polyline((x, 0), (x * 1.22, 130)), darken(style.walls[1], 0.2), 3) for x in range(-75, 76, 30))
+    pleats = group(
+        stroke(polyline((x, 0), (x * 1.22, 130)), darken(style.walls[1], 0.2), 3) for x in range(-75, 76, 30)
+    )
     frosting = path(
         "M-112,118C-146,124 -136,186 -88,196Q0,224 88,196C136,186 146,124 112,118Q96,92 70,114Q48,84 22,112"
         "Q0,96 -22,112Q-48,84 -70,114Q-96,92 -112,118Z"
@@ -130,7 +132,9 @@ def bakery(style):
     )
     cream = group(
         shaded(pill(176, 48).at(0, 204), CREAM),
-        shaded("M-52,216C-74,222 -62,250 -30,252Q-6,256 4,272Q14,256 36,250C68,246 70,220 50,216Q0,206 -52,216Z", CREAM),
+        shaded(
+            "M-52,216C-74,222 -62,250 -30,252Q-6,256 4,272Q14,256 36,250C68,246 70,220 50,216Q0,206 -52,216Z", CREAM
+        ),
     )
     return group(
         style.wall(polygon((-92, 0), (92, 0), (114, 130), (-114, 130), r=12), 1, pleats),

@@ -357,7 +357,9 @@ def backgrounds(out, season):
     whole = land(season).render(box=(0, 0, *SIZE)).convert("RGB")
     overlays = (_island(season), _island(season).mirror(), _corner(season), _corner(season).mirror())
     for index, (overlay, (_, frame)) in enumerate(zip(overlays, OVERLAYS), 1):
-        out.picture(strip_path(number, index), whole.crop((0, HEIGHT - STRIP * index, WIDTH, HEIGHT - STRIP * (index - 1))))
+        out.picture(
+            strip_path(number, index), whole.crop((0, HEIGHT - STRIP * index, WIDTH, HEIGHT - STRIP * (index - 1)))
+        )
         out.picture(overlay_path(number, index), overlay, box=frame)
     out.picture(f"game/02_main/bgicon/{number:03}.png", _vignette(season), 110)
 

@@ -98,7 +98,9 @@ def _fly(timeline, quilla, *points):
     steps = 24
     places = curve(*points).along(steps)[:steps] + [points[-1]]
     times = [timeline.seconds * index / steps for index in range(steps + 1)]
-    timeline.move(quilla, *((t, x - _QUILLA_PERCH[0], y - _QUILLA_PERCH[1], LINEAR) for t, (x, y) in zip(times, places)))
+    timeline.move(
+        quilla, *((t, x - _QUILLA_PERCH[0], y - _QUILLA_PERCH[1], LINEAR) for t, (x, y) in zip(times, places))
+    )
     facings = [-1 if after[0] > before[0] else 1 for before, after in zip(places, places[1:])]
     timeline.stretch(quilla, *((t, facing, 1) for t, facing in zip(times, facings)))
 

@@ -63,7 +63,9 @@ class Blossom(Style):
 
     def tiling(self, shape, colour):
         scale = "M-14,0C-14,-19 14,-19 14,0"
-        return pattern(stroke(scale, darken(colour, 0.16), 2.2) + stroke(scale, WHITE, 2, 0.35).at(0, 3), shape, (28, 16))
+        return pattern(
+            stroke(scale, darken(colour, 0.16), 2.2) + stroke(scale, WHITE, 2, 0.35).at(0, 3), shape, (28, 16)
+        )
 
     def eaves(self, w):
         holes = group(flat(circle(2.4), BLOSSOM).at(x, -11) for _, x in _spread(w, 22))
