@@ -125,7 +125,7 @@ def level_up(out):
         dialog.sprite("card", panel(760, 540, LILAC) + sunburst, (_X, _Y - 56))
         dialog.sprite("banner", _headline(), (_X, 570))
         dialog.sprite("high", _proud_star(), (_X, 606), anchor=ORIGIN)
-        dialog.skeleton("quilla", "game/skeleton/common/quilla/quilla", (_X + 392, 470), "aniIdle", scale=0.7)
+        dialog.skeleton("quilla", "game/skeleton/common/quilla/quilla", (_X + 372, 486), "aniIdle", scale=0.7)
         _gifts(dialog)
         _hearts(dialog)
 

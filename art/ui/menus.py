@@ -33,7 +33,7 @@ class _Side(NamedTuple):
 
 _RIGHT = _Side("right", -1, 600, 590, {1: (260, 196), 2: (348, 316)})
 # The hub raises this one by 50, and it must still pass under the level badge.
-_LEFT = _Side("left", 1, 470, 376, {1: (192, 200), 2: (300, 320)})
+_LEFT = _Side("left", 1, 470, 376, {1: (192, 204), 2: (300, 320)})
 
 
 def _bar(width, height, colour, top_margin):

@@ -3,6 +3,7 @@
 from contextlib import contextmanager
 
 from art.cast.bubble import crystal_ball
+from art.cast.mirel_figure import figure
 from art.cast.pets import PETS
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, GOLD, LILAC, MEADOW, MINT, PLUM, SILVER, SKY, WHITE
 from art.kit.colour import darken, lighten
@@ -106,3 +107,15 @@ def horoscope_tip(out):
     picture = crystal_ball().scale(1.6).at(-150, 6) + _ARROW.at(6, -10) + starry_present().fit(176).at(162, -4)
     with _dialog(out, "horoscopetips", LILAC, picture + sparks, "horotiptext"):
         pass
+
+
+@subject
+def play_to_win(out):
+    """Wordless: the activity, and the present that it leads to."""
+    picture = _ARROW.at(96, -46) + _present(14).scale(0.8).at(222, -52)
+    with _dialog(out, "getpet", MINT, picture, "words", asks=True) as dialog:
+        games = dialog.layer("games_icon", (_X - 124, _Y + 20))
+        for game in range(4, 9):
+            games.sprite(f"p{game:03}_icon", f"game/02_main/popicon/{game:03}.png", scale=0.9)
+        games.sprite("p001_icon", figure("show").fit(290).pen(0.8))
+        games.sprite("p009_icon", crystal_ball().fit(240))
