@@ -123,6 +123,6 @@ def slot(size, colour=LILAC, chosen=False):
 
 
 def price_tag():
-    """56 x 27, with room for a number at the origin."""
-    tag = shaded(pill(44, 25).at(5, 0), CREAM, ink=BERRY, line=2, depth=2)
-    return tag + shiny_heart(22).at(-17, 0)
+    """60 x 30, with room for a number at the origin."""
+    tag = shaded(pill(50, 25).at(8, 0), CREAM, ink=BERRY, line=2, depth=2)
+    return tag + shiny_heart(29).at(26, 2)

@@ -107,7 +107,7 @@ def menus(out):
     _write(out, f"{UI}/down.png", "down", BLOSSOM, 86)
     forbidden = (circle(40) - circle(29)) | box(66, 11, 2).turn(-45)
     out.picture(f"{UI}/cancel.png", flat(circle(45), WHITE) + shaded(forbidden, CORAL, depth=3).pen(0.5), 100)
-    out.picture(f"{UI}/jiaobiao.png", price_tag(), box=(-28.5, -14.3, 29.5, 14.7))
+    out.picture(f"{UI}/jiaobiao.png", price_tag(), box=(-28.5, -14.3, 43.5, 17.7))
     level_tag = shaded(pill(74, 28), lighten(BUTTER, 0.5), ink=darken(GOLD, 0.3), line=2, depth=2)
     out.picture(f"{UI}/jiaobiao_level.png", level_tag, (78, 32))
 

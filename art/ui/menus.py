@@ -21,6 +21,8 @@ _ITEMS_WIDTH, _ITEM_CELL = 150, 126
 _COLUMN_WIDTH, _COLUMN_CELL = 120, (104, 108)
 _FLOOR = 22  # where the bars stand, within the cloud
 _BUTTON_Y = 52
+_BOW = bow(78, BERRY, tails=False)
+_GEM = shiny_heart(32, BUTTER)
 
 
 class _Side(NamedTuple):
@@ -94,45 +96,41 @@ def _menu(layout, side, kind):
         body.sprite("right_shrink_3", "game/01_common/ui/down.png", place(button, _BUTTON_Y), visible=False)
 
 
-_BOW = bow(78, BERRY, tails=False)
-_GEM = shiny_heart(32, BUTTER)
-
-
 def _cells(out, side):
-    category = {False: slot(104, VIOLET), True: slot(104, chosen=True)}
     for chosen, suffix in ((False, "a"), (True, "a_l")):
-        item = slot(_ITEM_CELL, darken(BLOSSOM, 0.05), chosen)
-        out.picture(f"{_PICTURES}/{side.name}items{suffix}.png", _ringed(item, _ITEM_CELL, chosen), _ITEM_CELL)
-        out.picture(f"{_PICTURES}/{side.name}column{suffix}.png", _ringed(category[chosen], 104, chosen), _COLUMN_CELL)
+        item, category = _cell(_ITEM_CELL, darken(BLOSSOM, 0.05), chosen), _cell(_COLUMN_CELL[0], VIOLET, chosen)
+        out.picture(f"{_PICTURES}/{side.name}items{suffix}.png", item, _ITEM_CELL)
+        out.picture(f"{_PICTURES}/{side.name}column{suffix}.png", category, _COLUMN_CELL)
 
 
-def _ringed(cell, size, chosen):
+def _cell(size, colour, chosen):
     """An icon covers most of its cell, so the choice has to show at the rim."""
     half = size / 2 - 5
     rim = rect(-half, -half, half, half, size * 0.25)
-    return group(cell, chosen and stroke(rim, darken(GOLD, 0.3), 9) + stroke(rim, GOLD, 6))
+    return group(slot(size, colour, chosen), chosen and stroke(rim, darken(GOLD, 0.3), 9) + stroke(rim, GOLD, 6))
 
 
 def _hearts(layout):
     badge = layout.layer("star_bar_layer", (500, 700))
-    shine = flat(oval(20, 12).turn(30).at(-25, 27), WHITE, 0.6)
-    badge.sprite("heart", shaded(heart(96), BERRY, shine).sticker(4).shadow())
-    badge.label("star_lbl", "00", (0, 4), 32, WHITE, outline=(outline_of(BERRY), 2), font=NUMBER_FONT)
+    shine = flat(oval(19, 11).turn(30).at(-24, 26), WHITE, 0.6)
+    # A little to the right, clear of the home button.
+    badge.sprite("heart", shaded(heart(92), BERRY, shine).sticker(4).shadow(), (8, -2))
+    badge.label("star_lbl", "00", (8, 2), 31, WHITE, outline=(outline_of(BERRY), 2), font=NUMBER_FONT)
 
 
 def _level(layout):
     """A glass star that fills with gold."""
     badge = layout.layer("level", (500, 580))
-    form = star(47, inner=0.62, roundness=0.28).at(0, 7)
+    form = star(49, inner=0.54, roundness=0.22).at(0, 6)
     badge.sprite("level_glass", shaded(form, lighten(LILAC, 0.6), ink=darken(VIOLET, 0.1)).sticker(4).shadow())
     # From the top of the plate, so that the first point already shows.
-    filling = flat(form, linear(BUTTER, GOLD)).clip(rect(-50, -22, 50, 60))
+    filling = flat(form, linear(BUTTER, GOLD)).clip(rect(-50, -29, 50, 60))
     badge.sprite("level", filling, file=f"{_PICTURES}/filling.png")
-    plate = shaded(pill(94, 29).at(0, -33), VIOLET, depth=3, line=2.5)
-    shine = flat(oval(13, 8).turn(50).at(-9, 29), WHITE, 0.8)
+    plate = shaded(pill(94, 29).at(0, -42), VIOLET, depth=3, line=2.5)
+    shine = flat(oval(13, 8).turn(50).at(-7, 27), WHITE, 0.8)
     badge.sprite("level_rim", group(stroke(form, darken(VIOLET, 0.1), 3.5), shine, plate))
-    badge.label("jiaobiaolevel_lbl", "", (-20, -33), 19, WHITE)
-    badge.label("numberlevel_lbl", "1", (14, -33), 22, BUTTER, font=NUMBER_FONT)
+    badge.label("jiaobiaolevel_lbl", "", (-20, -42), 19, WHITE)
+    badge.label("numberlevel_lbl", "1", (14, -42), 22, BUTTER, font=NUMBER_FONT)
 
 
 def _star_bar(layout):

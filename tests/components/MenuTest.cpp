@@ -89,9 +89,6 @@ protected:
 
 TEST_F(MenuTest, TapsSelectByTheRulesOfTheCategory)
 {
-    for (int number = 1; number <= 7; ++number)
-        writePicture(fmt::format("game/02_main/decoicon/{:03}.png", number), 110, 110);
-
     const struct {
         const char* category;
         std::vector<int> taps;
@@ -281,9 +278,6 @@ TEST_F(MenuTest, AWaitingPrizeIsUnwrappedOnlyOnceItIsInView)
 
 TEST_F(MenuTest, APrizeInViewIsUnwrappedWithoutScrolling)
 {
-    for (int number = 1; number <= 4; ++number)
-        writePicture(fmt::format("game/02_main/bgicon/{:03}.png", number), 110, 110);
-    writePicture("game/02_main/mainicon/bg.png", 90, 90);
     save().setItemWaitGet("p002_bg_3", true);
     auto* bar = ScrollDoubleLayer::create(_eDirection::Left, scene());
     bar->initCategoryIcons({"p002_bg"});
