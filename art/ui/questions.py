@@ -112,7 +112,7 @@ def horoscope_tip(out):
 @subject
 def play_to_win(out):
     """Wordless: the activity, and the present that it leads to."""
-    picture = _ARROW.at(96, -46) + _present(14).scale(0.8).at(222, -52)
+    picture = _ARROW.at(96, -46) + starry_present().fit(140).at(218, -46)
     with _dialog(out, "getpet", MINT, picture, "words", asks=True) as dialog:
         games = dialog.layer("games_icon", (_X - 124, _Y + 20))
         for game in range(4, 9):

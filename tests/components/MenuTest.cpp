@@ -94,9 +94,9 @@ TEST_F(MenuTest, TapsSelectByTheRulesOfTheCategory)
         std::vector<int> taps;
         std::vector<int> selected;
     } cases[] = {
-        {"mirel_shoes", {1, 2}, {2}},   {"mirel_shoes", {2, 2}, {2}}, {"mirel_hat", {2, 2}, {}},
-        {"p002_deco", {1, 2}, {1, 2}},  {"p002_deco", {1, 2, 1}, {2}},
-        {"pets_dujiao", {1, 0}, {1}}, // the reset item is reported, never selected
+        {"mirel_shoes", {1, 2}, {2}},  {"mirel_shoes", {2, 2}, {2}},
+        {"mirel_hat", {2, 2}, {}},     {"p002_deco", {1, 2}, {1, 2}},
+        {"p002_deco", {1, 2, 1}, {2}}, {"pets_dujiao", {1, 0}, {1}}, // the reset item is reported, never selected
     };
     for (const auto& [category, taps, selected] : cases) {
         SCOPED_TRACE(category);
@@ -417,7 +417,8 @@ TEST_F(MenuTest, TuckedAwayEveryMenuLeavesOnlyItsButtonOnTheScreen)
 
             const Rect button = findShown(fmt::format("{}_shrink_{}", word, type))->getWorldBoundingBox();
             EXPECT_EQ(screen.intersection(button).size(), button.size());
-            EXPECT_FALSE(screen.intersects(findShown(fmt::format("{}_items_bg_{}", word, type))->getWorldBoundingBox()));
+            EXPECT_FALSE(
+                screen.intersects(findShown(fmt::format("{}_items_bg_{}", word, type))->getWorldBoundingBox()));
             menu->removeFromParent();
         }
     }

@@ -104,9 +104,9 @@ TEST_F(RewardsTest, ExperienceRaisesTheLevelByOneAtMost)
         int level, points, gain, newLevel, newPoints;
         float bar;
     } cases[] = {
-        {1, 0, 1, 1, 1, 50.f},  {1, 0, 7, 2, 0, 0.f},   {3, 1, 1, 4, 0, 0.f},    {6, 2, 1, 7, 0, 0.f},
-        {7, 2, 1, 7, 3, 75.f},  {10, 3, 1, 11, 0, 0.f}, {11, 3, 1, 11, 4, 80.f}, {100, 4, 1, 100, 0, 0.f},
-        {4, 1, 1, 4, 2, 200.f / 3.f},
+        {1, 0, 1, 1, 1, 50.f},   {1, 0, 7, 2, 0, 0.f},     {3, 1, 1, 4, 0, 0.f},
+        {6, 2, 1, 7, 0, 0.f},    {7, 2, 1, 7, 3, 75.f},    {10, 3, 1, 11, 0, 0.f},
+        {11, 3, 1, 11, 4, 80.f}, {100, 4, 1, 100, 0, 0.f}, {4, 1, 1, 4, 2, 200.f / 3.f},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.level);

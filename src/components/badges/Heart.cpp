@@ -42,7 +42,8 @@ void Heart::onExit()
 void Heart::updateHeartCount(int delta)
 {
     GameSaveData* save = GameSaveData::getInstance();
-    heartCnt_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{delta} + save->getGameHeartCnt(), 0, kMaxHearts));
+    heartCnt_ =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{delta} + save->getGameHeartCnt(), 0, kMaxHearts));
     save->setGameHeartCnt(heartCnt_);
 }
 

@@ -249,7 +249,8 @@ void DecorationLayer::listenTo(QXBase& decoration)
     decoration.noClickMoveEffect();
     decoration.setRotateAble(rotateAble_);
     decoration.setZoomAble(zoomAble_);
-    decoration.setOnTouchAble([layer, &decoration](Node*, QXTouchEvent*) { return layer && layer->pickUp(decoration); });
+    decoration.setOnTouchAble(
+        [layer, &decoration](Node*, QXTouchEvent*) { return layer && layer->pickUp(decoration); });
     decoration.setOnWillMoveTo([&decoration](Node*, QXTouchEvent*) { return decoration.getUserTag() == kMovable; });
     decoration.setOnTouchEnded([layer, &decoration](Node*, QXTouchEvent*) {
         if (layer && decoration.getUserTag() == kMovable)

@@ -13,17 +13,13 @@ _eItemState stateOf(const ScrollItemsConfig& item)
     };
 
     switch (item.unlockType) {
-    case UnlockRule::Hearts:
-        return unlessOwned(_eItemState::Hearts);
-    case UnlockRule::DailyBonus:
-        return unlessOwned(_eItemState::DailyBonus);
-    case UnlockRule::StarBonus:
-        return unlessOwned(_eItemState::StarBonus);
+    case UnlockRule::Hearts: return unlessOwned(_eItemState::Hearts);
+    case UnlockRule::DailyBonus: return unlessOwned(_eItemState::DailyBonus);
+    case UnlockRule::StarBonus: return unlessOwned(_eItemState::StarBonus);
     case UnlockRule::Level:
         return save->getRoleLevel() < QXUtils::leadingInt(item.unlockParam) ? _eItemState::Level
                                                                             : _eItemState::Available;
-    default:
-        return _eItemState::Available;
+    default: return _eItemState::Available;
     }
 }
 

@@ -149,9 +149,11 @@ void ScrollBaseLayer::loadItems(QXScrollItems items)
     loading_ = true;
     currentItems_ = std::move(items);
 
-    itemList_->initWithItems(
-        currentItems_, Rect::between(kLowMargin, itemsBg_->getContentSize().toVec2() - kHighMargin),
-        {.effectColor = kPressedColor, .itemSpace = itemSpace < 0.f ? kUsualItemSpace : itemSpace, .firstOffset = kSpaceAbove});
+    itemList_->initWithItems(currentItems_,
+                             Rect::between(kLowMargin, itemsBg_->getContentSize().toVec2() - kHighMargin),
+                             {.effectColor = kPressedColor,
+                              .itemSpace = itemSpace < 0.f ? kUsualItemSpace : itemSpace,
+                              .firstOffset = kSpaceAbove});
     itemList_->setOriginSpace(kSpaceAbove);
     itemList_->setScrollFirstLastSpace(0.f, kSpaceBelow);
     refreshItemsSelectState(currentCategory_);
@@ -205,7 +207,8 @@ bool ScrollBaseLayer::insertScrollItem(std::string_view category, int index)
     }
 
     const QXScrollItems& listed = itemList_->getItems();
-    const auto next = std::ranges::find_if(listed, [index](const QXScrollItem* other) { return indexOf(other) >= index; });
+    const auto next =
+        std::ranges::find_if(listed, [index](const QXScrollItem* other) { return indexOf(other) >= index; });
     itemList_->insertItem(static_cast<int>(next - listed.begin()), item, [this](QXScrollLayer*) { resumeBothLists(); });
     return true;
 }

@@ -73,17 +73,11 @@ void ScrollBaseLayer::refreshItem(QXSprite* cell, _eItemState state, std::string
     itemStates_[icon->getKey()] = state;
 
     switch (state) {
-    case _eItemState::Available:
-        celebrateUnlock(*cell, *icon);
-        break;
+    case _eItemState::Available: celebrateUnlock(*cell, *icon); break;
     case _eItemState::Hearts:
-    case _eItemState::Level:
-        LockMark::show(*cell, state, text, createMark);
-        break;
+    case _eItemState::Level: LockMark::show(*cell, state, text, createMark); break;
     case _eItemState::DailyBonus:
-    case _eItemState::StarBonus:
-        icon->loadSpriteTexture(wrappingFile(state, icon->getCategory()));
-        break;
+    case _eItemState::StarBonus: icon->loadSpriteTexture(wrappingFile(state, icon->getCategory())); break;
     }
 }
 
@@ -136,20 +130,13 @@ void ScrollBaseLayer::explainLock(const ItemIcon& icon)
 {
     const ScrollItemsConfig item = getItemConfig(&icon);
     switch (getItemState(&icon)) {
-    case _eItemState::Hearts:
-        offerForHearts(item);
-        break;
-    case _eItemState::DailyBonus:
-        GameUtils::showDialog(DialogType::DailyTip, item.unlockParam, {}, getParent());
-        break;
+    case _eItemState::Hearts: offerForHearts(item); break;
+    case _eItemState::DailyBonus: GameUtils::showDialog(DialogType::DailyTip, item.unlockParam, {}, getParent()); break;
     case _eItemState::StarBonus:
         GameUtils::showDialog(DialogType::HoroscopeTip, std::to_string(icon.getIndex()), {}, getParent());
         break;
-    case _eItemState::Level:
-        GameUtils::showDialog(DialogType::LevelTooLow, item.unlockParam, {}, getParent());
-        break;
-    case _eItemState::Available:
-        break;
+    case _eItemState::Level: GameUtils::showDialog(DialogType::LevelTooLow, item.unlockParam, {}, getParent()); break;
+    case _eItemState::Available: break;
     }
 }
 

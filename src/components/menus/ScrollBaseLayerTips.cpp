@@ -96,7 +96,8 @@ void ScrollBaseLayer::showDragTip()
         if (!offered || (!targets.empty() && icon->getIndex() > std::ssize(targets)))
             continue;
 
-        const Stroke stroke{centreOf(*cell), toLocal(targets.empty() ? dragTip_.target : targets[icon->getIndex() - 1])};
+        const Stroke stroke{centreOf(*cell),
+                            toLocal(targets.empty() ? dragTip_.target : targets[icon->getIndex() - 1])};
         if (!best || stroke.rise() < best->rise())
             best = stroke;
     }

@@ -190,8 +190,8 @@ Node* ScrollBaseLayer::createDragoutNodeInTouch(ItemIcon* icon, QXTouchEvent* ev
     node->setScale(kSeedScale);
     node->setOpacity(0);
     node->setPosition(toLocal(event->touch.location) + QXUtils::parsePositionString(item.offset).value_or(Vec2{}));
-    node->runAction(together(scaleTo(kGrowSeconds, item.scale), fadeIn(kGrowSeconds), Common::soundAction("Common:005")),
-                    kGrowTag);
+    node->runAction(
+        together(scaleTo(kGrowSeconds, item.scale), fadeIn(kGrowSeconds), Common::soundAction("Common:005")), kGrowTag);
 
     if (getCategoryConfig(icon).isRemoveOnDragout)
         removeScrollItem(icon->getCategory(), icon->getIndex(), true, false);

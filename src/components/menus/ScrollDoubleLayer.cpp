@@ -55,9 +55,11 @@ void ScrollDoubleLayer::initCategoryIcons(const std::vector<std::string>& keys, 
     }
 
     QXVScrollLayer* column = getCategoryList();
-    column->initWithItems(
-        std::move(entries), Rect::between(kColumnMargin, getCategoryBg()->getContentSize().toVec2() - kColumnMargin),
-        {.effectColor = kPressedColor, .itemSpace = spacing > kIgnoredSpacing ? spacing : 0.f, .firstOffset = firstOffset});
+    column->initWithItems(std::move(entries),
+                          Rect::between(kColumnMargin, getCategoryBg()->getContentSize().toVec2() - kColumnMargin),
+                          {.effectColor = kPressedColor,
+                           .itemSpace = spacing > kIgnoredSpacing ? spacing : 0.f,
+                           .firstOffset = firstOffset});
     column->setScrollFirstLastSpace(0.f, kColumnLastSpace);
 }
 
