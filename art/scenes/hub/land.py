@@ -14,6 +14,7 @@ from art.kit.shapes import box, circle, crescent, curve, heart, limb, oval, pebb
 from art.kit.shapes import sparkle, star, symmetric, weld
 from art.kit.subject import subject
 from art.scenes.hub.plan import COTTAGES, DECORATIONS, ENTRIES, SIZE
+from art.ui import prizes
 
 WIDTH, HEIGHT = SIZE
 STRIP = HEIGHT // 4
@@ -368,3 +369,9 @@ def backgrounds(out, season):
 def category_icon(out):
     easel = _vignette(SEASONS[0]).scale(0.78).turn(6) + twinkle(12, GOLD).at(32, 32)
     out.picture("game/02_main/mainicon/bg.png", easel, 90)
+
+
+@subject
+def prize(out):
+    """The third landscape is won in the horoscope."""
+    out.picture(f"{prizes.FOLDER}/p002_bg_3.png", prizes.rosette(_vignette(SEASONS[2]).fit(190)), 320)
