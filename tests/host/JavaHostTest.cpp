@@ -1,3 +1,4 @@
+#include "drive/Game.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
@@ -110,6 +111,21 @@ TEST_F(Java, ExchangesRequestsAnswersAndEventsInTrueUtf8)
     EXPECT_EQ(QXUtils::getLocalizedString("throw"), "");
     EXPECT_EQ(QXUtils::getLocalizedString(""), "");
     EXPECT_FALSE(env->ExceptionCheck());
+}
+
+TEST_F(Java, HearsWhenTheTitleReplacesTheSplash)
+{
+    const auto callsDuring = [this](int tenths) {
+        for (int tenth = 0; tenth < tenths; ++tenth) {
+            clock::advance(0.1);
+            frame();
+        }
+        return "; " + takeCalls();
+    };
+    EXPECT_THAT(callsDuring(28), testing::Not(testing::HasSubstr("; 14 ")));
+    EXPECT_EQ(game::sceneNumber(), 0);
+    EXPECT_THAT(callsDuring(6), testing::HasSubstr("; 14 "));
+    EXPECT_EQ(game::sceneNumber(), 11);
 }
 
 TEST_F(Java, DrivesTheGame)

@@ -141,9 +141,9 @@ def _the_wish(story):
 
 # Part two: the friends
 
-PET_SIZE = 0.25
+PET_SIZE = 0.22
 # Where each lands, in the order of arrival: the back row first.
-PLACES = ((1090, 215), (572, 215), (1255, 190), (407, 190), (1165, 120), (497, 120), (990, 118))
+PLACES = ((1268, 225), (402, 225), (1062, 232), (606, 232), (1168, 120), (504, 120), (962, 120))
 
 
 def _cupcake():
@@ -187,7 +187,7 @@ def _friends(part, play):
         poses = {mood: drawing.scale(PET_SIZE).pen(0.6) for mood, drawing in poses.items()}
 
         play.pop(part.sprite("shadow", ground_shadow(120), place), start + 1, 0.2)
-        actor, files = _actor(part, pet.name, poses, place, Box(-110, -8, 110, 240))
+        actor, files = _actor(part, pet.name, poses, place, Box(-98, -8, 98, 212))
         _slide(play, actor, place, start)
         cues = (0, "wow"), (start + 1.25, "open"), (5.6 + 0.3 * index, "calm"), (9.6 + 0.1 * index, "happy")
         _act(play, actor, files, *cues)
@@ -197,7 +197,7 @@ def _friends(part, play):
 
 def _thoughts(part, play):
     for index, (wish, (x, y)) in enumerate(zip(_wishes(), PLACES)):
-        thought, time = part.sprite("thought", _thought(wish), (x + 22, y + 205), anchor=ORIGIN), 5.5 + 0.3 * index
+        thought, time = part.sprite("thought", _thought(wish), (x - 8, y + 196), anchor=ORIGIN), 5.5 + 0.3 * index
         play.scale(thought, (time, 0, BACK_OUT), (time + 0.4, 1), (9.3, 1, BACK_IN), (9.7, 0)).sway(thought, 5, 6)
 
 
@@ -205,8 +205,8 @@ def _the_friends(story):
     part = story.layer("002", visible=False)
     cast, magic, words = (story.timeline(f"002_0{number}", SECONDS) for number in (1, 2, 3))
     part.backdrop("meadow", day())
-    part.sprite("shadow", ground_shadow(260), (790, 132))
-    mirel, poses = _mirel(part, ("wow", "wave", "dream", "cheer", "show"), (790, 128), 0.58)
+    part.sprite("shadow", ground_shadow(260), (782, 132))
+    mirel, poses = _mirel(part, ("wow", "wave", "dream", "cheer", "show"), (782, 128), 0.58)
     _act(cast, mirel, poses, (0, "wow"), (2.2, "wave"), (5.4, "dream"), (9.6, "cheer"), (11.8, "show"))
     cast.sway(mirel, 1.5, 5)
     _friends(part, cast)

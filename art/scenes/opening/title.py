@@ -20,12 +20,12 @@ LOGO_SIZE = 0.82
 
 # Each pet with its place and size, from the back to the front.
 GATHERING = (
-    (ELEPHANT, (668, 172), 0.22),
-    (COW, (996, 172), 0.22),
-    (MOUSE, (1400, 70), 0.28),
-    (SHEEP, (240, 70), 0.28),
-    (KITTY, (645, 44), 0.25),
-    (DOG, (1020, 44), 0.25),
+    (ELEPHANT, (672, 204), 0.2),
+    (COW, (996, 204), 0.2),
+    (MOUSE, (1440, 60), 0.28),
+    (SHEEP, (222, 60), 0.28),
+    (KITTY, (645, 30), 0.24),
+    (DOG, (1020, 30), 0.24),
 )
 
 
@@ -85,16 +85,16 @@ def _play_button():
 
 @subject
 def welcome(out):
-    mirel, unicorn = (462, 62), (1195, 78)
+    mirel, unicorn = (468, 84), (1196, 128)
     shadows = [ground_shadow(520 * size).at(place) for _, place, size in GATHERING]
-    shadows += [ground_shadow(280).at(mirel), ground_shadow(210).at(unicorn)]
-    far_castle = castle().scale(0.36).pale(0.1).at(831, 268)
+    shadows += [ground_shadow(280).at(mirel), ground_shadow(180).at(unicorn)]
+    far_castle = castle().scale(0.29).pale(0.1).at(831, 266)
 
     with Layout(out, "game/json/p012_welcome.json", pictures="game/01_common/welcome") as title:
         title.backdrop("meadow", group(day(with_rainbow=False), far_castle, shadows))
         title.particles("sparkles", SHIMMER.but(rate=5, x=(0, 620), y=(0, 190), size=(40, 12)), (831, 540))
         title.skeleton("logo", LOGO, (826, 542))
-        title.skeleton("unicorn", "game/skeleton/p007/pet002/pet002", unicorn, "aniIdle", scale=0.42)
+        title.skeleton("unicorn", "game/skeleton/p007/pet002/pet002", unicorn, "aniIdle", scale=0.34)
         title.skeleton("mirel", "game/skeleton/p001/mirel", mirel, "aniIdle", scale=0.6)
         title.skeleton("friends", FRIENDS, animation="aniIdle")
         title.sprite("play", _play_button(), (831, 140), size=290)
