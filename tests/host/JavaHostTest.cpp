@@ -52,14 +52,15 @@ protected:
     Result invoke(Result (JNIEnv::*caller)(jclass, jmethodID, ...), const char* className, const char* name,
                   const char* signature, Args... args)
     {
-        const auto check = [this](void*) {
+        jclass type = env->FindClass(className);
+        const auto check = [this, type](void*) {
+            env->DeleteLocalRef(type);
             if (env->ExceptionCheck()) {
                 env->ExceptionDescribe();
                 ADD_FAILURE();
             }
         };
         const std::unique_ptr<void, decltype(check)> afterwards(this, check);
-        jclass type = env->FindClass(className);
         return (env->*caller)(type, env->GetStaticMethodID(type, name, signature), args...);
     }
 

@@ -30,7 +30,7 @@ def loading(out):
     with Layout(out, "game/json/loading.json", pictures="game/01_common/loading") as screen:
         breath = screen.timeline("breath", LOOP)
         screen.backdrop("sky", _backdrop())
-        screen.layer("walker").skeleton("pet002", "game/skeleton/p007/pet002/pet002", FEET, "aniWalk", scale=0.44)
+        screen.skeleton("pet002", "game/skeleton/p007/pet002/pet002", FEET, "aniWalk", scale=0.44)
 
         # Each puff takes the place of the next, so that the loop has no seam.
         puff, step, count = soft_cloud(170).scale(1, 0.7), 170, 4

@@ -64,8 +64,7 @@ def result(out):
         screen.sprite("light", group(rays(260, BUTTER), halo(300, WHITE, 0.8)), (831, 340), scale=1.9)
         screen.skeleton("rainbow", "game/skeleton/common/rainbow/rainbow", (831, 90))
         screen.sprite("cloud", soft_cloud(470).scale(1, 0.55), (831, 95))
-        # The game puts the pet one z below its stand-in, and so each has a layer to itself.
-        screen.layer("stand").skeleton("pet", SKELETON, (831, 92), scale=0.45)
+        screen.skeleton("pet", SKELETON, (831, 92), scale=0.45)  # only a stand-in, so one that is loaded anyway
         for won in (1, 2, 3):
             layer = screen.layer(f"star_layer_{won}", visible=won == 3)
             layer.skeleton(f"star{won}_{won}", SKELETON, (831, 622))

@@ -272,9 +272,7 @@ void P011::playClicked(Node* /*node*/, QXTouchEvent* /*event*/)
     setEnabled(false, true);
     GameSaveData::getInstance()->playStartAnimation();
 
-    // Below the layout, which is opaque, nobody would see it.
-    const int burstZ = std::max(playButton_->getLocalZOrder() - 1, kLayoutZ);
-    if (Node* burst = JTUtils::playParticle("play.plist", this, burstZ))
+    if (Node* burst = JTUtils::playParticle("play.plist", this, playButton_->getLocalZOrder() - 1))
         burst->setPosition(playButton_->getWorldPosition());
     Common::hideHuaweiSignInButton();
     if (QXUtils::getPlatformStoreName() != "GOOGLE_PLAY")
