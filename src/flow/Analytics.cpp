@@ -16,14 +16,10 @@ struct Activity {
 };
 
 constexpr Activity kActivities[] = {
-    {GameNumber::DressUp, "p001_mireldress", "free"},
-    {GameNumber::Album, "p003_album", "free"},
-    {GameNumber::Cake, "p004_cake", "free"},
-    {GameNumber::Spa, "p005_face", "pack"},
-    {GameNumber::Wings, "p006_wings", "pack"},
-    {GameNumber::Care, "p007_care", "pack"},
-    {GameNumber::PetDress, "p008_petdress", "free"},
-    {GameNumber::Horoscope, "p009_Constellation", "free"},
+    {GameNumber::DressUp, "p001_mireldress", "free"}, {GameNumber::Album, "p003_album", "free"},
+    {GameNumber::Cake, "p004_cake", "free"},          {GameNumber::Spa, "p005_face", "pack"},
+    {GameNumber::Wings, "p006_wings", "pack"},        {GameNumber::Care, "p007_care", "pack"},
+    {GameNumber::PetDress, "p008_petdress", "free"},  {GameNumber::Horoscope, "p009_Constellation", "free"},
 };
 
 } // namespace

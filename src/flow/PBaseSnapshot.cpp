@@ -261,9 +261,10 @@ void PBase::flyIntoAlbum(const std::string& file)
             QXUtils::showMessage(saved->text);
         touchLayer_->setEnabled(false);
     };
-    photo->runAction(sequence(
-        delay(0.5f), together(moveTo(0.5f, albumIcon_->getWorldPosition()), rotateBy(0.5f, 1440.f), scaleTo(0.5f, 0.05f)),
-        callWithNode(sparkle), after(1.f, finish), fadeOut(0.2f), removeSelf()));
+    photo->runAction(
+        sequence(delay(0.5f),
+                 together(moveTo(0.5f, albumIcon_->getWorldPosition()), rotateBy(0.5f, 1440.f), scaleTo(0.5f, 0.05f)),
+                 callWithNode(sparkle), after(1.f, finish), fadeOut(0.2f), removeSelf()));
 }
 
 // Keeping the controls out of the picture

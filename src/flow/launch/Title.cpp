@@ -99,8 +99,8 @@ void P011::initToolbar()
 {
     toolbar_ = NVToolbar::create(std::bind_front(&P011::onToolbarClick, this));
     if (stores::allowsRating()) {
-        QXButton* info =
-            toolbar_->addButton("button/uiButton014.png", visibleRect_.origin() + Vec2{kMargin, kMargin}, kInfoButtonTag);
+        QXButton* info = toolbar_->addButton("button/uiButton014.png", visibleRect_.origin() + Vec2{kMargin, kMargin},
+                                             kInfoButtonTag);
         info->setAnchorPoint({0.f, 0.f});
         info->setName("button_info");
     }
@@ -280,8 +280,8 @@ void P011::playClicked(Node* /*node*/, QXTouchEvent* /*event*/)
 
     playButton_->stopAllActions();
     playButton_->setEnabled(false);
-    playButton_->runAction(sequence(together(scaleTo(1.f, 0.f), rotateBy(1.f, 720.f)),
-                                    call([] { Loading::gotoScene(GameNumber::Hub); })));
+    playButton_->runAction(
+        sequence(together(scaleTo(1.f, 0.f), rotateBy(1.f, 720.f)), call([] { Loading::gotoScene(GameNumber::Hub); })));
 }
 
 void P011::onToolbarClick(Node* node, QXTouchEvent* /*event*/)
