@@ -23,7 +23,7 @@ MENU_ICON = 110
 
 def frame(game):
     """The same in every style, since a style only swaps pictures."""
-    return (-190, -50, 190, 430) if game == 2 else (-153, -50, 153, 316)
+    return (-190, -58, 190, 430) if game == 2 else (-153, -58, 153, 316)
 
 
 def _spire(w, h):
@@ -140,7 +140,7 @@ def bakery(style):
         style.wall(polygon((-92, 0), (92, 0), (114, 130), (-114, 130), r=12), 1, pleats),
         style.door(52, 78),
         style.window(30).at(66, 62).both(),
-        shaded(frosting, lighten(style.colour(0), 0.1), gloss=True),
+        style.frosting(frosting),
         sprinkles,
         emblems.candle(66, MINT).turn(14).at(-74, 206),
         emblems.candle(66, LILAC).turn(-14).at(74, 206),
@@ -187,7 +187,7 @@ def bathhouse(style):
     return group(
         pipe,
         style.finial().at(84, 274),
-        emblems.bather().at(-18, 0),
+        emblems.bather().at(-22, 14),
         rain,
         rose,
         bubbles,
@@ -206,7 +206,7 @@ def pet_parlour(style):
     badge = shaded(scallop(68, 68, 12), BERRY) + emblems.paw(40)
     return group(
         style.wall(polygon((-108, 0), (108, 0), (108, 170), (0, 250), (-108, 170), r=8), 2),
-        style.eaves(130).turn(-33).at(68, 180).both(),
+        style.eaves(104).turn(-33).at(76, 176).both(),
         style.roof(gable, 1),
         _showcase(arch(146, 178).at(0, 10), SKY),
         emblems.dressed_pet().scale(0.215).pen(0.65).at(0, 14),
@@ -248,7 +248,7 @@ HOUSES = dict(enumerate((boutique, castle, album, bakery, spa, wing_tower, bathh
 
 def entry(style, game):
     """With a blank sign for its name."""
-    sign = ribbon(168, 44, darken(style.colour(0 if style.name != "blossom" else 1), 0.12)).at(0, SIGN_Y)
+    sign = ribbon(168, 44, style.sign_colour).at(0, SIGN_Y)
     return group(ground_shadow(300, 56), HOUSES[game](style), sign)
 
 

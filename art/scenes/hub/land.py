@@ -4,13 +4,28 @@ from dataclasses import dataclass
 from typing import Callable
 
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, CHERRY, COCOA, CORAL, CREAM, GOLD, INK, LEAF, LILAC, MEADOW, MINT
-from art.kit.colour import OCEAN, ORANGE, PEACH, SKY, TEAL, VIOLET, WHITE, WOOD, alpha, darken, lighten, linear, mix
+from art.kit.colour import (
+    OCEAN,
+    ORANGE,
+    PEACH,
+    RAINBOW,
+    SKY,
+    TEAL,
+    VIOLET,
+    WHITE,
+    WOOD,
+    alpha,
+    darken,
+    lighten,
+    linear,
+    mix,
+)
 from art.kit.drawing import NOTHING, Drawing, flat, ground_shadow, group, halo, shaded, stroke
 from art.kit.faces import face
 from art.kit.geometry import path
-from art.kit.motifs import daisy, sprig, twinkle
+from art.kit.motifs import bow, daisy, pearl, sprig, twinkle
 from art.kit.scenery import bloom, bush, fence, grass, soft_cloud, strewn, sun, toadstool, tree, twinkles
-from art.kit.shapes import box, circle, crescent, curve, heart, limb, oval, pebble, pill, rect, scallop
+from art.kit.shapes import box, circle, crescent, curve, heart, limb, oval, pebble, petal, pill, rect, scallop
 from art.kit.shapes import sparkle, star, symmetric, weld
 from art.kit.subject import subject
 from art.scenes.hub.plan import COTTAGES, DECORATIONS, ENTRIES, SIZE
@@ -38,6 +53,7 @@ class Season:
     lamp: Drawing  # the sun or the moon
     tree: Callable  # (height, colour)
     plant: Callable  # (index)
+    flower: Callable  # (index), for the beds
     landmark: Drawing
     heavens: Drawing = NOTHING
     air: Drawing = NOTHING
@@ -126,6 +142,7 @@ SEASONS = (
         lamp=sun(52),
         tree=tree,
         plant=_spring_plant,
+        flower=lambda i: bloom(40, (BERRY, BUTTER, WHITE, LILAC, BLOSSOM)[i % 5], i % 2 == 0),
         landmark=group(toadstool(84).at(-16, 0), toadstool(52, VIOLET).at(38, -6)),
     ),
     Season(
@@ -140,6 +157,9 @@ SEASONS = (
         lamp=halo(620, GOLD, 0.6) + sun(62),
         tree=lambda h, colour: tree(h, colour, CHERRY),
         plant=_autumn_plant,
+        flower=lambda i: _pumpkin(30)
+        if i % 4 == 3
+        else stroke("M0,0V30", LEAF, 3) + daisy(13, BUTTER, COCOA, 9).at(0, 32),
         landmark=group(_pumpkin(92).at(-14, 0), _pumpkin(56).at(44, -10)),
         air=_specks(46, sprig(20, CORAL).turn(130).pen(0), 4),
     ),
@@ -155,6 +175,7 @@ SEASONS = (
         lamp=_moon(),
         tree=_lantern_tree,
         plant=_night_plant,
+        flower=lambda i: _night_plant(4 * i),
         landmark=group(halo(220, SKY, 0.7).at(0, 46), toadstool(84, SKY).at(-16, 0), toadstool(52, BLOSSOM).at(38, -6)),
         heavens=twinkles(60, _SKY_AREA, 11, BUTTER, 2) + twinkles(90, _SKY_AREA, 4, WHITE, 3),
         air=_specks(70, halo(34, BUTTER, 0.8) + flat(circle(2.6), WHITE), 5, 1500),
@@ -171,6 +192,7 @@ SEASONS = (
         lamp=halo(360, WHITE, 0.8) + shaded(circle(50), "#FFF3C4", face(76, eyes_mood="shut")),
         tree=_fir,
         plant=_winter_plant,
+        flower=lambda i: flat(scallop(44, 20, 7), WHITE) + (daisy(10, CHERRY) if i % 2 else pearl(5, CHERRY)).at(0, 8),
         landmark=_snowman(),
         heavens=_aurora(),
         air=_specks(170, stroke("M0,-8V8", WHITE, 2.6).around(3), 6),
@@ -179,13 +201,13 @@ SEASONS = (
 
 
 def _sky(season):
-    clouds = ((130, 1930, 260), (330, 1790, 150), (690, 1990, 190), (1080, 1985, 230), (1420, 1760, 200))
+    clouds = ((130, 1930, 260), (330, 1790, 150), (690, 1990, 190), (1230, 2010, 230), (1420, 1760, 200))
     clouds += ((1580, 1930, 240), (60, 1700, 170))
     opacity = 0.3 if season.name == "night" else 0.85
     return group(
         flat(rect(0, 1400, WIDTH, HEIGHT), linear(*season.sky)),
         season.heavens,
-        season.lamp.at(965, 1872).scale(0.9, about=(965, 1872)),
+        season.lamp.scale(0.9).at(925, 1868),
         (soft_cloud(w, season.cloud).fade(opacity).at(x, y) for x, y, w in clouds),
     )
 
@@ -241,48 +263,92 @@ def _bridge():
     return group(reversed(list(planks)), rail.both()).at(835, 858)
 
 
+def _plaza(season):
+    """Where Mirel and her visitor stand: a flower laid in the paving."""
+    petals = (flat(petal(170, 92).at(0, 30), mix(WHITE, RAINBOW[i % 6], 0.5)).turn(30 * i) for i in range(12))
+    mosaic = group(
+        flat(scallop(640, count=30), mix(season.road, BERRY, 0.28)),
+        flat(circle(288), lighten(season.road, 0.6)),
+        flat(heart(44).at(0, 246), mix(season.road, BERRY, 0.4)).around(18),
+        group(petals).fade(0.85),
+        flat(circle(44), BUTTER),
+    )
+    return mosaic.scale(1.06, 0.32).at(840, 200)
+
+
 def _roads(season):
     lanes = (
         limb((835, -40, 120), (835, 120, 90)),
-        limb((835, 240, 70), (850, 380, 50), (835, 560, 42), (835, 870, 40)),
-        limb((740, 250, 44), (610, 400, 38), (528, 540, 36)),
-        limb((930, 250, 44), (1060, 400, 38), (1142, 540, 36)),
-        limb((835, 950, 42), (835, 1090, 36), (800, 1190, 30), (835, 1320, 34)),
-        limb((578, 1000, 26), (700, 992, 22), (835, 1020, 24), (970, 992, 22), (1092, 1000, 26)),
-        limb((815, 1250, 18), (640, 1290, 18), (490, 1320, 22)),
-        limb((820, 1260, 18), (1020, 1295, 17), (1185, 1325, 20)),
-        limb((560, 490, 20), (380, 520, 18), (235, 595, 17)),
-        limb((1110, 490, 20), (1300, 530, 18), (1440, 620, 17)),
+        limb((835, 240, 70), (868, 350, 52), (822, 460, 44), (835, 560, 42), (835, 870, 40)),
+        limb((720, 250, 44), (640, 340, 40), (548, 410, 36), (528, 540, 34)),
+        limb((950, 250, 44), (1040, 335, 40), (1126, 410, 36), (1142, 540, 34)),
+        limb((835, 950, 42), (868, 1100, 34), (800, 1190, 30), (835, 1320, 32)),
+        limb((578, 1000, 26), (700, 985, 22), (835, 1020, 24), (970, 985, 22), (1092, 1000, 26)),
+        limb((815, 1240, 18), (720, 1275, 17), (590, 1268, 17), (490, 1315, 20)),
+        limb((820, 1240, 18), (950, 1280, 17), (1080, 1272, 17), (1185, 1322, 20)),
     )
-    roads = weld(*lanes, oval(700, 240).at(840, 185), oval(250, 110).at(835, 1035))
+    roads = weld(*lanes, oval(740, 240).at(840, 198), oval(250, 110).at(835, 1035), oval(250, 84).at(DECORATIONS[3]))
     cobbles = (
         flat(pebble(30, 15, index), darken(season.road, 0.09), 0.6).at(place)
-        for index, place in enumerate(strewn(330, (220, 0, 1460, 1340), 9))
+        for index, place in enumerate(strewn(420, (460, 0, 1300, 1370), 9))
     )
-    rosette = group(
-        flat(circle(270), lighten(season.road, 0.45)),
-        stroke(circle(270), mix(season.road, BLOSSOM, 0.6), 14),
-        flat(heart(46).at(0, 222), mix(season.road, BLOSSOM, 0.55)).around(16),
-        flat(star(130, 8, 0.62), mix(season.road, LILAC, 0.3)),
+    trails = (
+        curve((480, 470), (390, 490), (290, 520), (222, 580)),
+        curve((1195, 470), (1300, 500), (1380, 545), (1420, 605)),
+        curve((440, 975), (330, 1060), (240, 1100), (205, 1165)),
+        curve((1235, 975), (1340, 1080), (1410, 1130), (1425, 1200)),
     )
+    stone = shaded(pebble(38, 20, 3), season.road, depth=3)
     return group(
+        (stone.scatter(trail.along(7)) for trail in trails),
         stroke(roads, darken(season.road, 0.1), 9),
         flat(roads, season.road),
         group(cobbles).clip(roads),
-        rosette.scale(1.12, 0.35).at(840, 182),
+        _plaza(season),
     )
+
+
+def _waterfall(season):
+    """From a cliff in the left mountain's foot, down into the river."""
+    rock = mix(season.mountains, WHITE, 0.25)
+    rocks = ((-62, 40, 96, 110), (64, 34, 90, 96), (-44, 128, 92, 110), (48, 122, 88, 116), (0, 170, 130, 70))
+    cliff = (
+        shaded(pebble(w, h, i), mix(rock, VIOLET, 0.08 * (i % 3))).at(x, y) for i, (x, y, w, h) in enumerate(rocks)
+    )
+    moss = flat(scallop(170, 46, 10).at(0, 196), season.ground[0])
+    streaks = stroke("M-16,176V0M2,186V0M19,166V0", WHITE, 4, 0.75, dash=(34, 22))
+    fall = flat(symmetric("M0,204Q28,204 30,170L38,0H0"), linear(season.water, lighten(season.water, 0.5)))
+    spray = flat(scallop(130, 40, 11), WHITE) + flat(circle(5), WHITE).scatter([(-56, 30), (50, 34), (70, 18)])
+    return group(cliff, moss, fall, streaks, spray).at(92, 945)
+
+
+def _lamp_post(season):
+    is_lit = season.name in ("night", "autumn")
+    lantern = shaded(heart(30), "#FFF6C9" if is_lit else lighten(BLOSSOM, 0.3), ink=GOLD, line=2.5)
+    post = stroke("M0,0V84", WHITE, 6) + shaded(pill(22, 10), WHITE) + bow(26, LILAC).at(0, 68)
+    return group(ground_shadow(50), is_lit and halo(190, BUTTER, 0.75).at(0, 96), post, lantern.at(0, 98))
+
+
+def _flower_bed(season, w, seed):
+    mound = shaded(scallop(w, w * 0.3, 12).at(0, 6), mix(season.foliage[1], season.ground[1], 0.35), depth=6)
+    places = enumerate(strewn(round(w / 14), (-w * 0.4, -w * 0.05, w * 0.4, w * 0.11), seed))
+    return mound + group(season.flower(index).at(place) for index, place in places)
 
 
 # (x, y, height)
 _TREES = (
     *((x, 1440 + 14 * (i % 3), 84 + 14 * (i % 2)) for i, x in enumerate((40, 120, 300, 665, 1020, 1350, 1530, 1620))),
-    *((90, 1320, 150), (310, 1330, 130), (1385, 1350, 130), (1590, 1330, 160), (60, 1130, 190), (365, 1190, 130)),
-    *((1300, 1160, 150), (1600, 1110, 200), (215, 985, 150), (1400, 1000, 160), (1520, 985, 120), (705, 1190, 96)),
+    *((90, 1320, 150), (310, 1330, 130), (1385, 1350, 130), (1590, 1330, 160), (385, 1200, 130)),
+    *((1300, 1160, 150), (1600, 1110, 200), (262, 990, 130), (1400, 1000, 160), (1520, 985, 120), (705, 1190, 96)),
     *((965, 1200, 100), (70, 720, 190), (350, 700, 150), (682, 700, 130), (990, 700, 130), (1325, 700, 160)),
     *((1600, 700, 200), (90, 430, 250), (1580, 420, 260), (250, 330, 190), (1425, 330, 200)),
 )
-_BUSHES = ((735, 470, 70), (950, 470, 70), (360, 575, 80), (1315, 570, 80), (130, 590, 90), (1545, 600, 90))
-_BUSHES += ((120, 980, 80), (1285, 985, 76), (640, 1350, 56), (1040, 1350, 56), (320, 1150, 60), (1530, 1190, 66))
+_BUSHES = ((360, 575, 80), (1315, 570, 80), (130, 590, 90), (1545, 600, 90))
+_BUSHES += ((1285, 985, 76), (1185, 1400, 110), (320, 1150, 60), (1530, 1190, 66))
+
+_BEDS = ((700, 430, 150), (985, 440, 150), (420, 410, 150), (1262, 420, 140), (470, 112, 170), (1210, 112, 170))
+_BEDS += ((700, 1120, 90), (975, 1130, 80), (1510, 830, 150), (170, 820, 150), (1050, 1215, 110), (610, 1400, 90))
+_LAMPS = ((748, 955), (922, 955), (1050, 1350), (1320, 1330), (330, 470), (1345, 490))
 
 
 def _greenery(season):
@@ -291,7 +357,9 @@ def _greenery(season):
 
     things = [(y, season.tree(h, colour(index)).at(x, y)) for index, (x, y, h) in enumerate(_TREES)]
     things += [(y, bush(w, colour(1), lighten(colour(0))).at(x, y)) for x, y, w in _BUSHES]
-    things += [(y - 8, fence(250, 40).at(x, y + 14)) for x, y in COTTAGES]
+    things += [(y + 14, fence(230, 38).at(x, y + 14)) for x, y in COTTAGES]
+    things += [(y, _flower_bed(season, w, x).at(x, y)) for x, y, w in _BEDS]
+    things += [(y, _lamp_post(season).at(x, y)) for x, y in _LAMPS]
     things += [(200, season.landmark.at(1400, 200)), (1080, season.landmark.scale(0.7).at(1295, 1070))]
     return group(thing for _, thing in sorted(things, key=lambda pair: -pair[0]))
 
@@ -303,16 +371,15 @@ def _plants(season):
 
 def land(season):
     lawns = (halo(420, lighten(season.ground[1], 0.6), 0.55, 130).at(ENTRIES[game]) for game in (1, 2, 3, 4, 5, 7, 8))
-    beds = (flat(oval(190, 50), lighten(season.ground[1], 0.3), 0.6).at(DECORATIONS[number]) for number in (1, 6))
     return group(
         _sky(season),
         _mountains(season),
         _terraces(season),
         lawns,
-        beds,
         _plants(season),
         _roads(season),
         _river(season),
+        _waterfall(season),
         _bridge(),
         _greenery(season),
         season.air,
@@ -320,8 +387,10 @@ def land(season):
 
 
 def _island(season):
-    form = weld(scallop(400, 84, 14).at(0, 6), scallop(270, 110, 10).at(0, -16))
-    curls = stroke("M-22,6Q0,-14 22,6", lighten(season.cloud, 0.5), 3).scatter([(-140, 2), (136, -4), (-50, -50)])
+    puffs = ((-168, 4, 38), (-122, 22, 48), (-112, -26, 40), (-48, -34, 46), (24, -36, 44), (94, -28, 42))
+    puffs += ((122, 20, 50), (170, -2, 36))
+    form = weld(oval(300, 120), *(circle(r).at(x, y) for x, y, r in puffs))
+    curls = stroke("M-22,6Q0,-14 22,6", lighten(season.cloud, 0.5), 3).scatter([(-158, 0), (156, -4), (-50, -56)])
     return shaded(form, linear((0.3, WHITE), lighten(season.cloud, 0.7)), curls, line=1.5, ink=lighten(season.cloud))
 
 

@@ -11,7 +11,7 @@ from art.kit.shapes import curve, scallop
 from art.kit.subject import subject
 from art.kit.timeline import LINEAR
 from art.kit.widgets import SIGNS
-from art.scenes.hub import decorations, houses, land
+from art.scenes.hub import decorations, houses, land, wildlife
 from art.scenes.hub.plan import COTTAGES, DECORATIONS, ENTRIES, MIREL, PET, SIZE
 
 _MIDDLE = SIZE[0] / 2
@@ -54,6 +54,8 @@ def _land(scene):
         strip = (0, 0, land.WIDTH, land.STRIP)
         scene.sprite(f"bg{index:03}", land.strip_path(1, index), (0, land.STRIP * (index - 1)), box=strip)
     _toy(scene, _RAINBOW)
+    for name, (place, _) in wildlife.FLOCKS.items():
+        scene.skeleton(name, wildlife.skeleton_path(name), place, "aniIdle")
     for index, (place, frame) in enumerate(land.OVERLAYS, 1):
         scene.sprite(f"bg{index:03}_s", land.overlay_path(1, index), place, box=frame)
     for index, place in enumerate(COTTAGES, 1):
@@ -131,8 +133,8 @@ def layout(out):
 
         # The game puts each character just below its placeholder, so they need a layer of their own.
         cast = scene.layer("cast")
-        _thinker(cast, "mirel", "p001/mirel", MIREL, 0.5, (-84, 216))
-        _thinker(cast, "pet", "p007/pet002/pet002", PET, 0.31, (-58, 208))
+        _thinker(cast, "mirel", "p001/mirel", MIREL, 0.5, (-84, 190))
+        _thinker(cast, "pet", "p007/pet002/pet002", PET, 0.31, (-70, 186))
         _quilla(scene)
         scene.particles("bgchange", _LAND_CHANGE, (_MIDDLE, 1500))
         scene.particles("bgchange02", _LAND_CHANGE.but(duration=2.2), (_MIDDLE, 550))

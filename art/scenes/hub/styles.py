@@ -26,6 +26,7 @@ class Style:
     walls: tuple
     roofs: tuple
     door_colour: str
+    sign_colour: str
     trim = CREAM
 
     def colour(self, tone):
@@ -37,6 +38,10 @@ class Style:
 
     def roof(self, shape, tone, *inside):
         return shaded(shape, self.colour(tone), self.tiling(shape, self.colour(tone)), inside)
+
+    def frosting(self, shape):
+        """The roof of the bakery, which must look good to eat."""
+        return self.roof(shape, 0)
 
     def door(self, w, h):
         planks = stroke(f"M{-w / 6},0V{h}M{w / 6},0V{h}", darken(self.door_colour, 0.18), 2)
@@ -54,7 +59,7 @@ class Blossom(Style):
     name = "blossom"
     walls = (CREAM, "#FFF0C4", "#FFE6EE")
     roofs = (BLOSSOM, LILAC, SKY, MINT)
-    door_colour = BERRY
+    door_colour = sign_colour = BERRY
     trim = WHITE
 
     def masonry(self, shape, colour):
@@ -66,6 +71,9 @@ class Blossom(Style):
         return pattern(
             stroke(scale, darken(colour, 0.16), 2.2) + stroke(scale, WHITE, 2, 0.35).at(0, 3), shape, (28, 16)
         )
+
+    def frosting(self, shape):
+        return shaded(shape, BLOSSOM, gloss=True)
 
     def eaves(self, w):
         holes = group(flat(circle(2.4), BLOSSOM).at(x, -11) for _, x in _spread(w, 22))
@@ -82,7 +90,7 @@ class Candy(Style):
     name = "candy"
     walls = ("#E9B27E", "#F6CF98", "#D99A6C")
     roofs = (BERRY, TEAL, ORANGE, VIOLET)
-    door_colour = "#8A5644"
+    door_colour = sign_colour = "#9A6049"
     trim = "#FFE3EF"
 
     def masonry(self, shape, colour):
@@ -110,7 +118,7 @@ class Crystal(Style):
     name = "crystal"
     walls = ("#DDF3FF", "#EBE4FF", "#D2F5F4")
     roofs = (OCEAN, VIOLET, "#6F7FE8", TEAL)
-    door_colour = VIOLET
+    door_colour = sign_colour = VIOLET
     trim = WHITE
 
     def masonry(self, shape, colour):
@@ -142,7 +150,7 @@ class Woodland(Style):
     name = "woodland"
     walls = (lighten(WOOD, 0.35), PEACH, lighten(WOOD, 0.15))
     roofs = (CHERRY, ORANGE, CORAL, LEAF)
-    door_colour = TEAL
+    door_colour = sign_colour = darken(TEAL, 0.12)
 
     def masonry(self, shape, colour):
         grain = stroke("M-30,0H30", darken(colour, 0.16), 2.2) + stroke("M-8,10H6", darken(colour, 0.1), 2)
