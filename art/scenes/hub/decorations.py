@@ -13,7 +13,8 @@ from art.kit.motifs import bow, crown, daisy, pearl, rose, shiny_heart, shiny_st
 from art.kit.motion import EASE_IN, EASE_OUT, LINEAR, OVERSHOOT
 from art.kit.rig import Rig
 from art.kit.scenery import bush
-from art.kit.shapes import arch, box, circle, cloud, drop, frill, limb, oval, pill, polygon, scallop, symmetric, weld
+from art.kit.shapes import arch, box, circle, cloud, drop, frill, limb, oval, pill, polygon, rect, scallop
+from art.kit.shapes import symmetric, weld
 from art.kit.subject import subject
 from art.scenes.hub.emblems import duck
 
@@ -173,9 +174,9 @@ def balloon():
     toy.part("envelope", envelope, (0, 122), "basket")
 
     toy.animation("aniIdle", 4).bob("basket", 0, 7).sway("basket", 2, lag=0.25).breathe("envelope", 0.015, 2)
-    away = toy.animation("aniClick", 2.2).move("basket", (0, 0, 0), (0.3, 0, -12, EASE_IN), (2.2, -90, 900))
+    away = toy.animation("aniClick", 2.2).move("basket", (0, 0, 0), (0.3, 0, -12, EASE_IN), (2.2, 160, 900))
     away.squash("envelope", (0, 1), (0.3, 0.88), (0.7, 1.1), (1.2, 1)).scale("shadow", (0.3, 1, 1), (1.2, 0, 0))
-    back = toy.animation("aniReturn", 3).move("basket", (0, -90, 900, EASE_OUT), (2.6, 0, -8), (3, 0, 0))
+    back = toy.animation("aniReturn", 3).move("basket", (0, 160, 900, EASE_OUT), (2.6, 0, -8), (3, 0, 0))
     back.sway("basket", 5, 2).scale("shadow", (0, 0, 0), (1.4, 0, 0), (2.6, 1, 1))
     return toy
 
@@ -187,10 +188,14 @@ def rainbow():
     enter, idle = toy.animation("aniEnter", 1.6), toy.animation("aniIdle", 3)
     for index in range(wedges):
         name, angle = f"wedge{index}", 180 - step * (index + 1)
-        toy.part(name, bands(angle - 0.5, angle + step + 0.5).scale(0.78), centre)
-        enter.turn(name, (0, step * index, LINEAR), (0.1 * index + 0.01, 0))
-    for index, x in enumerate((25, 2 * radius - 25)):
-        toy.part(f"cloud{index}", shaded(cloud(170, 90), WHITE), (x, 14))
+        toy.bone(name, centre)
+        toy.slot(name, name, bands(angle - 0.5, angle + step + 0.5).scale(0.78).at(centre), hidden=True)
+        enter.turn(name, (0, step * index, LINEAR), (0.1 * index + 0.01, 0)).show(name, (0, name), (1, None))
+    # The wedges fan out, and then give way to one picture without seams.
+    toy.part("arc", bands().scale(0.78).clip(rect(-2 * radius, 0, 2 * radius, 2 * radius)), centre)
+    enter.show("arc", (0, None), (1, "arc"))
+    for index, x in enumerate((20, 2 * radius - 20)):
+        toy.part(f"cloud{index}", shaded(cloud(150, 76), WHITE), (x, 34))
     for index, angle in enumerate(range(126, 53, -18)):
         name, (x, y) = f"star{index}", polar(radius + 30 * math.cos(math.pi * index) - 10, angle)
         toy.part(name, twinkle(18) if index % 2 else shiny_star(14, BUTTER), (radius + x, y))

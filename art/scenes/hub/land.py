@@ -28,7 +28,7 @@ from art.kit.scenery import bloom, bush, fence, grass, soft_cloud, strewn, sun, 
 from art.kit.shapes import box, circle, crescent, curve, heart, limb, oval, pebble, petal, pill, rect, scallop
 from art.kit.shapes import sparkle, star, symmetric, weld
 from art.kit.subject import subject
-from art.scenes.hub.plan import COTTAGES, DECORATIONS, ENTRIES, SIZE
+from art.scenes.hub.plan import COTTAGES, DECORATIONS, ENTRIES, MIREL, SIZE
 from art.ui import prizes
 
 WIDTH, HEIGHT = SIZE
@@ -207,7 +207,7 @@ def _sky(season):
     return group(
         flat(rect(0, 1400, WIDTH, HEIGHT), linear(*season.sky)),
         season.heavens,
-        season.lamp.scale(0.9).at(925, 1868),
+        season.lamp.scale(0.9).at(835, 1880),
         (soft_cloud(w, season.cloud).fade(opacity).at(x, y) for x, y, w in clouds),
     )
 
@@ -305,11 +305,12 @@ def _roads(season):
         flat(roads, season.road),
         group(cobbles).clip(roads),
         _plaza(season),
+        ground_shadow(190, 40).at(MIREL).at(0, 6),
     )
 
 
 def _waterfall(season):
-    """From a cliff in the left mountain's foot, down into the river."""
+    """It feeds the river from the left."""
     rock = mix(season.mountains, WHITE, 0.25)
     rocks = ((-62, 40, 96, 110), (64, 34, 90, 96), (-44, 128, 92, 110), (48, 122, 88, 116), (0, 170, 130, 70))
     cliff = (

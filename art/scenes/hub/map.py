@@ -2,7 +2,7 @@
 
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, GOLD, LILAC, PLUM, SKY, WHITE
 from art.kit.drawing import group, shaded
-from art.kit.effects import POOF, RISING_BUBBLES, SHIMMER, SPLASH, STEAM, TRAIL, blossoms, butterfly, glints, hearts
+from art.kit.effects import RISING_BUBBLES, SHIMMER, SPLASH, STEAM, TRAIL, blossoms, butterfly, glints, hearts
 from art.kit.effects import petals, stars
 from art.kit.geometry import Box
 from art.kit.layout import Layout
@@ -44,7 +44,7 @@ _WEATHER = (
 )  # fmt: skip
 
 _HOUSE_CHANGE_FILE = "game/02_main/map/buildingchange.plist"
-_HOUSE_CHANGE = POOF.but(burst=12, x=(0, 90), y=(0, 90), speed=(110, 60), life=(1.7, 0.4), size=(130, 30))
+_HOUSE_CHANGE = SHIMMER.but(pictures=glints() + stars(), rate=22, duration=2, x=(0, 130), y=(0, 130), size=(56, 18))
 _LAND_CHANGE = SHIMMER.but(rate=70, duration=1.6, x=(0, 800), y=(0, 500), size=(70, 24))
 _SPRAY = SPLASH.but(burst=8, rate=50, duration=1.2, angle=(90, 22), speed=(430, 90), size=(24, 7))
 
@@ -125,7 +125,8 @@ def layout(out):
         _land(scene)
         for number in sorted(DECORATIONS.keys() - {_RAINBOW, _BALLOON}):
             _toy(scene, number)
-        for game in sorted(ENTRIES, key=lambda game: -ENTRIES[game][1]):
+        # Where a sign hangs over the roof of the house below, the sign takes the tap.
+        for game in sorted(ENTRIES, key=lambda game: ENTRIES[game][1]):
             _entry(scene, game)
         _toy(scene, _BALLOON)
         for index, (emitter, y) in enumerate(_WEATHER):

@@ -123,6 +123,13 @@ void ScrollBaseLayer::listenForClosing()
     shrinkButton_->noClickMoveEffect();
     shrinkButton_->setOnClick([this](Node*, QXTouchEvent*) { onShrinkButton(); });
 
+    // A list that is showing how it scrolls takes no touch, and one on it must not count as a touch outside.
+    for (QXSprite* bar : {itemsBg_.get(), categoryBg_.get()}) {
+        bar->noClickMoveEffect();
+        bar->setClickAble(true);
+        bar->setOnTouchAble([this](Node*, QXTouchEvent*) { return hideOnTouchOutside; });
+    }
+
     // The menu hears every touch that its lists have not taken, and never takes one itself.
     noClickMoveEffect();
     setTouchSwallowsTouches(false);

@@ -146,7 +146,8 @@ void P010::showBuildings(int style)
 void P010::showBackground(int style)
 {
     for (int piece = 1; piece <= kBackgroundPieces; ++piece) {
-        setPicture(*sceneJson_, fmt::format("bg{:03}", piece), fmt::format("bg/{0:03}/{0:03}_{1:02}.png", style, piece));
+        setPicture(*sceneJson_, fmt::format("bg{:03}", piece),
+                   fmt::format("bg/{0:03}/{0:03}_{1:02}.png", style, piece));
         setPicture(*sceneJson_, fmt::format("bg{:03}_s", piece),
                    fmt::format("bg/{0:03}/{0:03}_s_{1:02}.png", style, piece));
     }

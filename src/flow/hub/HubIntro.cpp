@@ -93,11 +93,10 @@ void P010::showQuillaBubble()
         quilla_->stopAnimation(kTalkTrack);
         quillaWords_->close();
     };
-    quillaWords_->getBubble()->runAction(
-        sequence(after(kSecondsBeforeAnswer, [this] { quillaWords_->open(); }),
-                 after(quillaWords_->getOpeningSeconds(), speak), after(kQuillaTalkSeconds, fallSilent),
-                 after(quillaWords_->getClosingSeconds(), [this] { moveOutQuilla(); }),
-                 after(kFarewellSeconds, [this] { showDailybonusResult([this] { updateSceneMoveStatus(); }); })));
+    quillaWords_->getBubble()->runAction(sequence(
+        after(kSecondsBeforeAnswer, [this] { quillaWords_->open(); }), after(quillaWords_->getOpeningSeconds(), speak),
+        after(kQuillaTalkSeconds, fallSilent), after(quillaWords_->getClosingSeconds(), [this] { moveOutQuilla(); }),
+        after(kFarewellSeconds, [this] { showDailybonusResult([this] { updateSceneMoveStatus(); }); })));
 }
 
 void P010::moveOutQuilla()

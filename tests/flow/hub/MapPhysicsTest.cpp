@@ -14,16 +14,16 @@ TEST(MapPhysicsTest, ADragFollowsTheFingerUntilItStrainsAtAnEnd)
         float y, dy, expected;
     };
     constexpr Case kCases[] = {
-        {-500, 37, -463},     // inside the band
-        {-150, 50, -140},     // at the soft edge
-        {-50, 40, -49},       // 90 past it
-        {-50, -20, -70},      // the way back is free
-        {-50, 51, -50},       // beyond the end
-        {-0.5f, 0.1f, 0},     // straining stops at the end
-        {-1142, -50, -1152},  // and the same at the top
-        {-1242, -40, -1243},  //
-        {-1242, 20, -1222},   //
-        {-1242, -51, -1242},  //
+        {-500, 37, -463},    // inside the band
+        {-150, 50, -140},    // at the soft edge
+        {-50, 40, -49},      // 90 past it
+        {-50, -20, -70},     // the way back is free
+        {-50, 51, -50},      // beyond the end
+        {-0.5f, 0.1f, 0},    // straining stops at the end
+        {-1142, -50, -1152}, // and the same at the top
+        {-1242, -40, -1243}, //
+        {-1242, 20, -1222},  //
+        {-1242, -51, -1242}, //
     };
     for (const Case& c : kCases)
         EXPECT_FLOAT_EQ(MapPhysics(kMinY).drag(c.y, c.dy), c.expected) << c.y << " by " << c.dy;

@@ -17,7 +17,7 @@ protected:
             player().waitUntil("the button to have popped up", [button] { return button->isEnabled(); });
             tapAndWait("button_deco");
         }
-        tapAndWait(std::string(category));
+        tapAndWait(std::string(category), 3.f);
     }
     static std::string pictureOf(std::string_view sprite) { return onMap<QXSprite>(sprite)->getSpriteFileName(); }
 };
@@ -96,19 +96,33 @@ TEST_F(HubMapTest, WhatThePlayerChangesSurvivesARestart)
 TEST_F(HubMapTest, AMoveThatIsCutShortByAnotherStillDoesItsWork)
 {
     save().setItemGetted("p002_bg_2");
+    save().setItemGetted("p002_deco_3");
     enterLiveHub();
+    openBar("p002_deco");
     openBar("p002_bg");
     tapAndWait("p002_bg_2", 0.1f);
     EXPECT_TRUE(Common::sound.isPlaying("Common:050"));
 
     tapAndWait("p002_deco", 1.f);
-    tapAndWait("p002_deco_2", 0.05f);
-    EXPECT_FALSE(Common::sound.isPlaying("Common:050")) << "the glide's sound would loop for ever";
-    EXPECT_FALSE(hub().isCanClick());
     tapAndWait("p002_deco_1");
-    EXPECT_TRUE(save().getIsDeco(1));
+    EXPECT_FALSE(Common::sound.isPlaying("Common:050")) << "the glide's sound would loop for ever";
+
+    tapAndWait("p002_deco_3", 0.3f);
+    ASSERT_FALSE(hub().isCanClick()) << "the map should still be on its way";
+    tapAndWait("p002_deco_2");
+    EXPECT_TRUE(save().getIsDeco(3));
     EXPECT_TRUE(save().getIsDeco(2));
     EXPECT_TRUE(hub().isCanClick());
+}
+
+TEST_F(HubMapTest, ATapOnTheBarWhileItShowsHowItScrollsDoesNotSendItAway)
+{
+    enterLiveHub();
+    openBar("p002_bg");
+    const Vec2 onList = player().pointOf("p002_bg_1");
+    tapAndWait("p002_deco", 0.6f);
+    tapAndWait(onList);
+    EXPECT_TRUE(Player::find("p002_deco"));
 }
 
 TEST_F(HubMapTest, EveryFourthNewThingIsPraised)
