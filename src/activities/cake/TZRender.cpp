@@ -2,6 +2,8 @@
 
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace mirel::TZRender {
 
 void visitNode(Node& node, const Rect& rect)
@@ -15,11 +17,7 @@ void visitNode(Node& node, const Rect& rect)
 int getNotAlphaPixelCount(const RenderTexture& picture)
 {
     const Image image = picture.readImage(RenderTexture::Rows::AsStored);
-    int count = 0;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-            count += image.at(x, y) != Rgba{} ? 1 : 0;
-    return count;
+    return static_cast<int>(std::ranges::count_if(image.getPixels(), [](Rgba pixel) { return pixel != Rgba{}; }));
 }
 
 } // namespace mirel::TZRender
