@@ -14,7 +14,7 @@ from art.scenes.cake.treats import blueberries, strawberry, swirl
 from art.scenes.cake.trimmings import EARS, HORNS
 
 _CAKE = (800, 340)
-_SPONGE = (500, 330)
+_SPONGE = (522, 340)
 _TOOLS = ((1190, 520), (1220, 350), (1190, 180))
 # The menu's items, as the game stacks them: each is that many layers from the top.
 _SLOT_OF_ITEM = (1, 3, 0, 4, 2)
@@ -63,8 +63,8 @@ def _add_tools(scene):
     for number, at in enumerate(_TOOLS, 1):
         tool = shelf.sprite(f"cream_{number}", f"{FOLDER}/creamtool{number:03}.png", at, size=_TOOL_SIZE)
         if number == _PRICED_TOOL:
-            charge = tool.sprite("charge", price_tag().scale(1.6), (40, -48), size=(96, 48))
-            charge.label("number", str(_PRICE), (10, 0), 30, BERRY, font=NUMBER_FONT)
+            charge = tool.sprite("charge", price_tag().scale(1.6), (26, -52), size=(136, 56))
+            charge.label("number", str(_PRICE), (-2, 0), 30, BERRY, font=NUMBER_FONT)
 
     x, y = (_TOOL_SIZE / 2 + _NOZZLE[axis] - _PARTICLES[axis] for axis in (0, 1))
     dabs = TRAIL.but(pictures=[puff(BLOSSOM), puff(LILAC), *glints(GOLD)], x=(x, 8), y=(y, 8), size=(36, 10))

@@ -155,7 +155,13 @@ def _add_shakers(scene):
             (16, 64),
             bowl.grains(bowl.POWDER).but(angle=(-125, 10)),
         ),
-        ("salt", _salt_shaker(), _SALT, (8, 38), bowl.grains(bowl.PINK_SALT).but(angle=(-50, 9), life=(0.52, 0.05))),
+        (
+            "salt",
+            _salt_shaker(),
+            _SALT,
+            (8, 38),
+            bowl.grains(bowl.PINK_SALT).but(angle=(-32, 9), speed=(190, 30), life=(0.52, 0.05)),
+        ),
     ):
         scene.sprite(name, pot, (x, y), anchor=ORIGIN)
         scene.particles(f"{name}particle", grains, (x + spout[0], y + spout[1]), visible=False)

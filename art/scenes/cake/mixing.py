@@ -203,11 +203,11 @@ def _add_bowl(scene):
 def layout(out):
     x, y = _SIEVE
     with Layout(out, "game/json/p004_cake002.json", pictures=f"{FOLDER}/mixing") as scene:
-        scene.backdrop("bg", kitchen(mat(560, 270, LILAC).at(826, 196), paper=BLOSSOM, glaze=SKY))
+        scene.backdrop("bg", kitchen(mat(580, 290, LILAC).at(826, 212), paper=BLOSSOM, glaze=SKY))
         scene.sprite("bowl_s", bowl.SHADOW, _BOWL)
         scene.sprite("flour_s", ground_shadow(210, 46, 0.3), (_FLOUR_BOX[0] + 4, _FLOUR_BOX[1] - 104))
         _add_bowl(scene)
-        dust = bowl.grains(WHITE).but(rate=170, x=(0, 80), life=(0.36, 0.05), size=(9, 3))
+        dust = bowl.grains(WHITE).but(rate=170, x=(0, 80), life=(0.36, 0.05), size=(12, 4))
         scene.particles("flourParticle", dust, (x, y - 66), visible=False)
         scene.sprite("shaizi", _sieve(), _SIEVE, box=(-316, -96, 150, 90), anchor=ORIGIN)
         scene.skeleton("flourpour", f"{SKELETONS}/flour", (880, 560))

@@ -70,7 +70,7 @@ def _shut_door():
     window = box(420, 196, 30).at(0, -12)
     gleam = stroke("M-130,100L-220,-40M-90,100L-200,-74", WHITE, 12, 0.25).clip(window)
     return group(
-        flat(window, SKY, 0.14),
+        flat(window, WHITE, 0.1),
         gleam,
         shaded(box(516, 288, 38), lighten(_ENAMEL, 0.3), depth=5).cut(window),
         tube(window, CREAM, 7),
@@ -112,7 +112,7 @@ def _add_mould(scene):
 
 @subject
 def layout(out):
-    glow = flat(_OPENING, radial(alpha(BUTTER, 0.75), alpha(ORANGE, 0.75), reach=1.3))
+    glow = flat(_OPENING, radial(BUTTER, alpha(ORANGE, 0.95), reach=1.3))
     glow += stroke(_COILS, CORAL, 13, 0.7) + stroke(_COILS, CREAM, 6)
     arrow = polygon((0, 70), (66, 0), (28, 0), (28, -62), (-28, -62), (-28, 0), (-66, 0), r=12)
     steam = STEAM.but(duration=4.5, rate=12, x=(0, 240), size=(70, 14))

@@ -63,7 +63,8 @@ void CakeScene::onSnapshotBefore()
     PBase::onSnapshotBefore();
     if (!sceneJson_)
         return;
-    for (const std::string_view finger : {JTTipHelper::kDragFinger, JTTipHelper::kTouchFinger, JTTipHelper::kPinchFinger})
+    for (const std::string_view finger :
+         {JTTipHelper::kDragFinger, JTTipHelper::kTouchFinger, JTTipHelper::kPinchFinger})
         hideForPhoto(sceneJson_->getChildByName(finger));
 }
 

@@ -17,6 +17,11 @@ constexpr int kWishStars = 3;
 
 } // namespace
 
+void P004_4::asyncLoadSceneResource()
+{
+    QXLayerJsonPreload::getInstance()->asyncPreload(kLayout);
+}
+
 bool P004_4::init()
 {
     return initStep(kLayout);

@@ -16,8 +16,22 @@ namespace mirel {
 /// pet wished for wins the third star.
 class P004_4 final : public CakeScene {
 public:
+    static void asyncLoadSceneResource();
+
     bool init() override;
     GameNumber getGameNumber() const override { return GameNumber::CakeDecorating; }
+
+    // Once the cream is done, these put an item at a height that is the same for all of its category.
+
+    void addEye(const ItemIcon& icon);
+    void addEar(const ItemIcon& icon);
+    void addHorn(const ItemIcon& icon);
+
+    /// Sends the cream tools that are showing off to the right.
+    void moveToolsOut();
+    /// Lifts them out of the layout, onto the scene.
+    void reParentTools();
+    void hideToolsExcept(int number);
 
 private:
     static constexpr int kLayers = 5;
@@ -69,6 +83,10 @@ private:
     void decorate(const ItemIcon& icon, Vec2 world);
     void addSticker(const ItemIcon& icon, Vec2 world);
     void addSpecial(const ItemIcon& icon);
+    /// `share` is of half the cake's height.
+    Vec2 aboveMiddle(float share) const;
+    /// In place of what the cake has of that category.
+    void wear(const ItemIcon& icon, Vec2 place, int z);
     /// 0 when the cake has none of that category.
     int getWornItem(std::string_view category) const;
     void playDecorateParticle(const Node& decoration);

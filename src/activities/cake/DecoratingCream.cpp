@@ -74,6 +74,30 @@ void P004_4::moveToolsIn()
     }
 }
 
+void P004_4::moveToolsOut()
+{
+    for (QXSprite* tool : creamTools_) {
+        if (!tool->isVisible())
+            continue;
+        tool->setEnabled(false, true);
+        const Vec2 beyond{visibleRect_.maxX() + 2.f * tool->getBoundingBox().width, tool->getPositionY()};
+        moveOutItem(tool, tool->getPosition(), beyond, 0.5f, kSlideSeconds);
+    }
+}
+
+void P004_4::reParentTools()
+{
+    for (QXSprite* tool : creamTools_)
+        JTUtils::reorderNodeToOtherParent(tool, this);
+}
+
+void P004_4::hideToolsExcept(int number)
+{
+    for (int other = 1; other <= kCreams; ++other)
+        if (other != number)
+            creamTools_.at(other - 1)->setVisible(false);
+}
+
 void P004_4::offerTools()
 {
     createRender();
@@ -205,7 +229,8 @@ void P004_4::onThingTouchEnd(const QXTouchEvent& event)
 /// Goes by the number of pixels, not by where they are: every pattern has the plain cake's silhouette.
 void P004_4::checkComplete()
 {
-    if (chosenTool_ && barePixels_ > 0 && TZRender::getNotAlphaPixelCount(*paintTexture_) >= kCoveredShare * barePixels_)
+    if (chosenTool_ && barePixels_ > 0 &&
+        TZRender::getNotAlphaPixelCount(*paintTexture_) >= kCoveredShare * barePixels_)
         finishCream();
 }
 

@@ -28,8 +28,8 @@ constexpr int kEyesZ = 7;
 constexpr int kHornZ = 8;
 constexpr int kEarsZ = 9;
 constexpr int kMostStickers = 100;
-/// Above the cake's middle, as a share of its height.
-constexpr float kEyesRise = 0.1f;
+/// Above the cake's middle, as a share of half its height.
+constexpr float kEyesRise = 0.2f;
 /// Where the menu holds what is dragged out of it.
 constexpr Vec2 kStickerFromFinger{-30.f, 30.f};
 constexpr int kDecorationParticles = 8;
@@ -69,8 +69,8 @@ void P004_4::initScrollDecorate()
 bool P004_4::isDecorationWished() const
 {
     const std::string wish = GameSaveData::getInstance()->getSaveGuestNeedKey();
-    return std::ranges::any_of(kCategories,
-                               [&](std::string_view category) { return wish.starts_with(fmt::format("{}_", category)); });
+    return std::ranges::any_of(
+        kCategories, [&](std::string_view category) { return wish.starts_with(fmt::format("{}_", category)); });
 }
 
 void P004_4::onDecorationClicked(const ItemIcon& icon)
@@ -126,22 +126,46 @@ void P004_4::addSpecial(const ItemIcon& icon)
 {
     const std::string& category = icon.getCategory();
     const int item = icon.getIndex();
-    const bool takesOff = getWornItem(category) == item;
-    decorationLayer_->deleteLatestDecoration(category, false);
-    if (takesOff)
-        return;
+    if (getWornItem(category) == item)
+        decorationLayer_->deleteLatestDecoration(category, false);
+    else if (category == kEyes)
+        wear(icon, aboveMiddle(kEyesRise), kEyesZ);
+    else if (category == kEars)
+        wear(icon, earPlaces_.at(item - 1)->getPosition(), kEarsZ);
+    else
+        wear(icon, hornPlaces_.at(item - 1)->getPosition(), kHornZ);
+}
 
-    Vec2 place = decorationLayer_->getPosition() + Vec2{0.f, kEyesRise * decorationLayer_->getContentSize().height};
-    int z = kEyesZ;
-    if (category != kEyes) {
-        place = (category == kEars ? earPlaces_ : hornPlaces_).at(item - 1)->getPosition();
-        z = category == kEars ? kEarsZ : kHornZ;
-    }
+void P004_4::addEye(const ItemIcon& icon)
+{
+    if (decorationLayer_)
+        wear(icon, aboveMiddle(0.15f), kEyesZ);
+}
 
-    Node* node = decorationLayer_->addDecoration(resourceOf(icon), place, false, category);
+void P004_4::addEar(const ItemIcon& icon)
+{
+    if (decorationLayer_)
+        wear(icon, aboveMiddle(0.85f), kEarsZ);
+}
+
+void P004_4::addHorn(const ItemIcon& icon)
+{
+    if (decorationLayer_)
+        wear(icon, aboveMiddle(0.95f), kHornZ);
+}
+
+Vec2 P004_4::aboveMiddle(float share) const
+{
+    return decorationLayer_->getPosition() + Vec2{0.f, share * decorationLayer_->getContentSize().height / 2.f};
+}
+
+void P004_4::wear(const ItemIcon& icon, Vec2 place, int z)
+{
+    decorationLayer_->deleteLatestDecoration(icon.getCategory(), false);
+    Node* node = decorationLayer_->addDecoration(resourceOf(icon), place, false, icon.getCategory());
     if (QXBase* decoration = QXBase::convertToQXBase(node)) {
         node->setLocalZOrder(z);
-        node->setTag(item);
+        node->setTag(icon.getIndex());
         decoration->setZoomAble(false);
         decoration->setRotateAble(false);
         decoration->setEnabled(false, true);

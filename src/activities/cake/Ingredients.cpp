@@ -42,6 +42,12 @@ constexpr float kSugarPourOffsetX = -8.f;
 
 constexpr Vec2 kBakingPowderGrainsNudge{-16.f, 16.f};
 constexpr Vec2 kSaltGrainsNudge{-8.f, 30.f};
+
+constexpr float kOffScreenGap = 100.f;
+/// A node narrower than this is only a holder of others, whose size is a guess.
+constexpr float kSmallestRealWidth = 5.f;
+constexpr Size kGuessedSize{600.f, 600.f};
+
 constexpr float kEggSpeed = 1000.f;
 constexpr float kEggHop = 54.f;
 
@@ -53,6 +59,11 @@ constexpr float kOthersLinger = 0.1f;
 } // namespace
 
 // Set-up
+
+void P004::asyncLoadSceneResource()
+{
+    QXLayerJsonPreload::getInstance()->asyncPreload(kLayout);
+}
 
 bool P004::init()
 {
@@ -169,7 +180,7 @@ void P004::bringFirstGroup()
         moveInItem(shaker.pot, shaker.pot->getPosition(), shaker.pot->getSavedPosition(), wait, kSlideSeconds,
                    std::move(then));
     };
-    slideIn(*milk_, milk_->getBoundingBox().width + 10.f, [this] { milkShadow_->setVisible(true); });
+    playEaseMoveInScreenAction(*milk_, 1.f, [this] { milkShadow_->setVisible(true); });
     bring(bakingPowder_, 1.5f, [this] { bakingPowder_.shadow->setVisible(true); });
     bring(salt_, 2.f, [this] {
         salt_.shadow->setVisible(true);
@@ -180,7 +191,7 @@ void P004::bringFirstGroup()
 
 void P004::bringSecondGroup()
 {
-    slideIn(*sugar_, 0.9f * sugar_->getBoundingBox().width, [this] {
+    playEaseMoveInScreenAction(*sugar_, 1.f, [this] {
         sugarShadow_->setPosition(sugar_->getPosition() + kSugarShadowOffset);
         sugarShadow_->setVisible(true);
     });
@@ -200,11 +211,31 @@ void P004::bringSecondGroup()
     });
 }
 
-void P004::slideIn(QXSkeletonAnimation& packet, float gap, Callback then)
+void P004::playEaseMoveInScreenAction(QXSkeletonAnimation& packet, float wait, Callback then) const
 {
-    const Vec2 home = packet.getSavedPosition();
-    packet.setPosition({visibleRect_.maxX() + gap, home.y});
-    moveInItem(&packet, packet.getPosition(), home, 1.f, kSlideSeconds, std::move(then));
+    setNodeOutScreen(packet, _eDirection::Right);
+    moveInItem(&packet, packet.getPosition(), packet.getSavedPosition(), wait, kSlideSeconds, std::move(then));
+}
+
+void P004::setNodeOutScreen(Node& node, _eDirection side) const
+{
+    const bool isSkeleton = QXBase::nodeQXInstanceType(&node) == QXInstanceType::Skeleton;
+    Size size = isSkeleton ? node.getBoundingBox().size() : node.getContentSize() * std::max(node.getScaleX(), 1.f);
+    if (size.width < kSmallestRealWidth)
+        size = kGuessedSize;
+
+    Vec2 world = node.getWorldPosition();
+    switch (side) {
+    case _eDirection::Left: world.x = visibleRect_.minX() - size.width - kOffScreenGap; break;
+    case _eDirection::Right:
+        world.x = visibleRect_.maxX() + (&node == milk_ ? size.width + 10.f : 0.9f * size.width);
+        break;
+    case _eDirection::Top: world.y = visibleRect_.maxY() + size.height + kOffScreenGap; break;
+    case _eDirection::Bottom: world.y = visibleRect_.minY() - size.height - kOffScreenGap; break;
+    }
+    node.setPosition(node.getParent() ? node.getParent()->toLocal(world) : world);
+    node.setOpacity(kOpaque);
+    node.setVisible(true);
 }
 
 std::span<P004::Ingredient> P004::getActiveGroup()

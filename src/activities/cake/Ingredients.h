@@ -12,8 +12,13 @@ namespace mirel {
 /// egg. The order is kept, so that the next step can stack the bowl alike.
 class P004 final : public CakeScene {
 public:
+    static void asyncLoadSceneResource();
+
     bool init() override;
     GameNumber getGameNumber() const override { return GameNumber::Cake; }
+
+    /// Closer to the edge than the stock placement, on the right.
+    void setNodeOutScreen(Node& node, _eDirection side) const;
 
 private:
     struct Ingredient {
@@ -46,7 +51,8 @@ private:
 
     void bringFirstGroup();
     void bringSecondGroup();
-    void slideIn(QXSkeletonAnimation& packet, float gap, Callback then);
+    /// From the right, to its saved position.
+    void playEaseMoveInScreenAction(QXSkeletonAnimation& packet, float wait, Callback then) const;
     std::span<Ingredient> getActiveGroup();
     void enableActiveGroup();
     void disableIngredients();

@@ -48,6 +48,11 @@ constexpr float kColouringScale = 0.35f;
 
 // Set-up
 
+void P004_2::asyncLoadSceneResource()
+{
+    QXLayerJsonPreload::getInstance()->asyncPreload(kLayout);
+}
+
 bool P004_2::init()
 {
     return initStep(kLayout);
@@ -85,9 +90,9 @@ void P004_2::prepare()
     blenderPicture_->setAnchorPoint({0.5f, 0.f});
     blender_->getParent()->addChild(blenderPicture_, blender_->getLocalZOrder());
 
-    for (Node* node :
-         std::initializer_list<Node*>{sieve_, flourBox_, flourShadow_, flourStream_, flourInSieve_, flourInBowl_,
-                                      blenderPicture_, plainBatter_, colouredBatter_, bottle_, bottleShadow_, colouring_})
+    for (Node* node : std::initializer_list<Node*>{sieve_, flourBox_, flourShadow_, flourStream_, flourInSieve_,
+                                                   flourInBowl_, blenderPicture_, plainBatter_, colouredBatter_,
+                                                   bottle_, bottleShadow_, colouring_})
         node->setVisible(false);
     flourStream_->stopAllAnimation();
     flourDust_->stopSystem();
@@ -108,7 +113,7 @@ void P004_2::initTouch()
     flourBox_->setOnTouchAble([this](Node*, QXTouchEvent* event) {
         stopDragTip();
         pickUp(*flourBox_, *event);
-        flourShadow_->setVisible(false);
+        dealShadow(flourBox_, false);
         return true;
     });
     flourBox_->setOnWillMoveTo([this](Node*, QXTouchEvent* event) {
@@ -126,7 +131,7 @@ void P004_2::initTouch()
     bottle_->setOnTouchAble([this](Node*, QXTouchEvent* event) {
         stopDragTip();
         pickUp(*bottle_, *event, kBottleGrip);
-        bottleShadow_->setVisible(false);
+        dealShadow(bottle_, false);
         bottle_->setLocalZOrder(plainBatter_->getLocalZOrder());
         return true;
     });
@@ -163,6 +168,35 @@ void P004_2::reorderMaterial()
     }
 }
 
+void P004_2::setToolEnabled(const Node* node, bool enabled)
+{
+    for (QXBase* tool : getTools())
+        if (tool->nodeInstance() == node)
+            tool->setEnabled(enabled, true);
+}
+
+void P004_2::enableMaterialDrag()
+{
+    for (QXBase* tool : getTools())
+        tool->setEnabled(true, true);
+}
+
+void P004_2::disableMaterialDrag()
+{
+    for (QXBase* tool : getTools())
+        tool->setEnabled(false, true);
+}
+
+void P004_2::dealShadow(const Node* node, bool visible)
+{
+    if (node == flourBox_)
+        flourShadow_->setVisible(visible);
+    else if (node == bowl_)
+        bowlShadow_->setVisible(visible);
+    else if (node == bottle_)
+        bottleShadow_->setVisible(visible);
+}
+
 void P004_2::sendAway(Node& node, float side, float margin, float wait, Callback then) const
 {
     const Vec2 way{side * (margin + visibleRect_.width / 2.f), 0.f};
@@ -183,8 +217,8 @@ void P004_2::begin()
 
 void P004_2::offerFlour(float tipWait)
 {
-    flourBox_->setEnabled(true, true);
-    flourShadow_->setVisible(true);
+    enableItem(flourBox_);
+    dealShadow(flourBox_, true);
     showDragTip(flourBox_->getPosition(), sieve_->getPosition() + kFlourTipEnd, tipWait);
 }
 
@@ -199,7 +233,7 @@ void P004_2::playPourFlour()
         playThen(*flourStream_, "aniPour", [this] { moveOutFlour(); });
     };
     flourDropped_ = true;
-    flourBox_->setEnabled(false, true);
+    diableItem(flourBox_);
     flourBox_->stopAllActions();
     flourBox_->runAction(sequence(moveTo(0.5f, kFlourBoxPourPosition), rotateTo(0.5f, kFlourBoxTilt), call(flow)));
 }
@@ -211,7 +245,7 @@ void P004_2::moveOutFlour()
     };
     const auto offerSieve = [this] {
         JTTipHelper::playFingerTouchTip(menuLayer_, flourInSieve_->getPosition());
-        sieve_->setEnabled(true, true);
+        enableItem(sieve_);
     };
     Common::sound.stop("P004:021");
     flourStream_->setVisible(false);
@@ -220,7 +254,7 @@ void P004_2::moveOutFlour()
 
 void P004_2::onShaizhiClick()
 {
-    sieve_->setEnabled(false, true);
+    disableMaterialDrag();
     JTTipHelper::stopFingerTouchTip(menuLayer_);
     Common::sound.play("P004:032");
     flourDust_->setVisible(true);
@@ -239,8 +273,8 @@ void P004_2::onShaizhiClick()
         });
     };
     constexpr float kBeat = kSiftSeconds / 8.f;
-    Action* swing = sequence(moveBy(kBeat, -kSieveSwing), moveBy(2.f * kBeat, 2.f * kSieveSwing),
-                             moveBy(kBeat, -kSieveSwing));
+    Action* swing =
+        sequence(moveBy(kBeat, -kSieveSwing), moveBy(2.f * kBeat, 2.f * kSieveSwing), moveBy(kBeat, -kSieveSwing));
     sieve_->runAction(sequence(repeat(swing, 2), call(leave)));
 }
 
@@ -275,12 +309,13 @@ void P004_2::moveInBlender()
 void P004_2::offerBlender()
 {
     blenderPicture_->setVisible(false);
-    blender_->setEnabled(true, true);
+    enableItem(blender_);
     blender_->setOpacity(kOpaque);
     blender_->setPosition(bowl_->getPosition() + kBlenderOffset);
 
     const Size size = blender_->getBoundingBox().size();
-    JTTipHelper::playFingerTouchTip(menuLayer_, blender_->getPosition() + Vec2{size.width / 2.f, size.height * 2.f / 3.f});
+    JTTipHelper::playFingerTouchTip(menuLayer_,
+                                    blender_->getPosition() + Vec2{size.width / 2.f, size.height * 2.f / 3.f});
 }
 
 /// A puff that hides the swap between the blender and its picture.
@@ -295,7 +330,7 @@ void P004_2::playShelterParticle(float wait)
 
 void P004_2::onBlenderClick()
 {
-    blender_->setEnabled(false, true);
+    diableItem(blender_);
     JTTipHelper::stopFingerTouchTip(menuLayer_);
     Common::sound.play("P004:024");
     playThen(*blender_, "aniWork", [this] {
@@ -377,7 +412,7 @@ void P004_2::moveInSesu()
 void P004_2::offerSesu()
 {
     bottle_->setEnabled(true, true);
-    bottleShadow_->setVisible(true);
+    dealShadow(bottle_, true);
     bottleShadow_->setPosition(bottle_->getPosition());
     bottleShadow_->setLocalZOrder(bottle_->getLocalZOrder() - 1);
     showDragTip(bottle_->getPosition() + kBottleTipStart, bowl_->getPosition());
@@ -386,7 +421,10 @@ void P004_2::offerSesu()
 void P004_2::pourSesu()
 {
     // Each on a track of its own, over the tilt that the first one holds.
-    const auto finish = [this] { playThen(*bottle_, "aniEnd", [this] { moveOutSesu(); }, 2); };
+    const auto finish = [this] {
+        playThen(
+            *bottle_, "aniEnd", [this] { moveOutSesu(); }, 2);
+    };
     const auto drip = [this, finish] {
         showSesuInBowl(0.2f);
         Common::sound.play("P004:025");
@@ -397,6 +435,14 @@ void P004_2::pourSesu()
     bottle_->stopAllActions();
     Interaction::moveWithEndFunc(bottle_, NVAniTypeMove::Slow, bowl_->getPosition() + kBottlePourOffset,
                                  [this, drip] { playThen(*bottle_, "aniStart", drip); });
+}
+
+void P004_2::onSesuClick()
+{
+    colouringDropped_ = true;
+    bottle_->setEnabled(false, true);
+    JTTipHelper::stopFingerTouchTip(menuLayer_);
+    showSesuInBowl(0.f);
 }
 
 void P004_2::showSesuInBowl(float wait)

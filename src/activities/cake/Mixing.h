@@ -10,13 +10,27 @@ namespace mirel {
 /// again, which wins the first star.
 class P004_2 final : public CakeScene {
 public:
+    static void asyncLoadSceneResource();
+
     bool init() override;
     GameNumber getGameNumber() const override { return GameNumber::CakeMixing; }
+
+    /// These four concern the flour box, the sieve and the blender; any other node is left alone.
+    void enableItem(const Node* node) { setToolEnabled(node, true); }
+    void diableItem(const Node* node) { setToolEnabled(node, false); }
+    void enableMaterialDrag();
+    void disableMaterialDrag();
+    /// Shows or hides the shadow of the flour box, the bowl or the bottle.
+    void dealShadow(const Node* node, bool visible);
+    /// Puts the colouring into the bowl without pouring it.
+    void onSesuClick();
 
 private:
     void findNodes() override;
     void prepare() override;
     void initTouch();
+    std::array<QXBase*, 3> getTools() const { return {flourBox_, sieve_, blender_}; }
+    void setToolEnabled(const Node* node, bool enabled);
     /// Stacks what is in the bowl in the order in which it was poured.
     void reorderMaterial();
     void begin() override;

@@ -30,6 +30,11 @@ Action* appear(Node& node, float seconds)
 
 } // namespace
 
+void P004_3::asyncLoadSceneResource()
+{
+    QXLayerJsonPreload::getInstance()->asyncPreload(kLayout);
+}
+
 bool P004_3::init()
 {
     return initStep(kLayout);
@@ -100,8 +105,8 @@ void P004_3::begin()
 {
     restoreStars();
     playSoundLater("P004:002", 0.5f);
-    JTActionHelper::playEaseMoveInScreenAction(mould_, _eDirection::Top, mould_->getSavedPosition() + kPulledOut, kPause,
-                                               [this] {
+    JTActionHelper::playEaseMoveInScreenAction(mould_, _eDirection::Top, mould_->getSavedPosition() + kPulledOut,
+                                               kPause, [this] {
                                                    // Landing has enabled the mould with all its parts.
                                                    mouldFront_->setEnabled(false, true);
                                                    runActionDelay(kPause, [this] { showTipMoveUp(); });

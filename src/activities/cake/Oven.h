@@ -7,6 +7,8 @@ namespace mirel {
 /// The cake's third step. The mould is swiped into the oven, and a tap on the switch bakes it.
 class P004_3 final : public CakeScene {
 public:
+    static void asyncLoadSceneResource();
+
     bool init() override;
     GameNumber getGameNumber() const override { return GameNumber::CakeOven; }
 

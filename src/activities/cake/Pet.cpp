@@ -105,7 +105,8 @@ void Pet::playEatDragTip()
         return;
     stopEatDragTip();
     const Vec2 home = helping_->getSavedPosition();
-    runAction(after(1.5f, [this, home] { JTTipHelper::playFingerDragTip(getParent(), home, home + kTipLift); }), kTipTag);
+    runAction(after(1.5f, [this, home] { JTTipHelper::playFingerDragTip(getParent(), home, home + kTipLift); }),
+              kTipTag);
 }
 
 void Pet::stopEatDragTip()

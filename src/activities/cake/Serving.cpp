@@ -30,6 +30,11 @@ constexpr std::array kSeatNames{SeatNames{"pet", "cake", "dish", "Panel_1", "eat
 
 // Set-up
 
+void P004_5::asyncLoadSceneResource()
+{
+    QXLayerJsonPreload::getInstance()->asyncPreload(kLayout);
+}
+
 bool P004_5::init()
 {
     return initStep(kLayout);

@@ -13,6 +13,8 @@ namespace mirel {
 /// the child likes. Next leads to the stars.
 class P004_5 final : public CakeScene {
 public:
+    static void asyncLoadSceneResource();
+
     bool init() override;
     GameNumber getGameNumber() const override { return GameNumber::CakeServing; }
 
