@@ -19,13 +19,18 @@ def _face_spa():
     return emblems.pampered_face().fit(150) + emblems.brush(104).turn(-18).at(52, -76)
 
 
+def _pet_fashion():
+    """With the parlour's own dog, so that it is not taken for Mirel's boutique."""
+    return emblems.dressed_pet().fit(170).at(-38, 0) + emblems.pet_outfit().fit(108).turn(-10).at(54, -22)
+
+
 # By game number: the picture, and the colour behind it on the card.
 WISHES = {
     4: (emblems.cake, BLOSSOM),
     5: (_face_spa, LILAC),
     6: (emblems.wings, MINT),
     7: (emblems.bath, SKY),
-    8: (emblems.pet_outfit, BUTTER),
+    8: (_pet_fashion, BUTTER),
 }
 
 
