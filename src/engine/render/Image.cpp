@@ -94,6 +94,12 @@ bool namesJpeg(const std::string& path)
     return extension == ".jpg" || extension == ".jpeg";
 }
 
+// SDL shares one format record between threads, under a spin lock that ThreadSanitizer cannot see.
+[[gnu::no_sanitize_thread]] bool isRgba(const SDL_Surface& surface)
+{
+    return surface.format->format == SDL_PIXELFORMAT_RGBA32;
+}
+
 } // namespace
 
 Image::Image(int width, int height, Rgba fill, bool premultiplied)
@@ -111,7 +117,7 @@ std::optional<Image> Image::decode(std::string_view bytes, bool premultiply)
     startCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, png ? "PNG" : "JPG"), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface && !isRgba(*surface))
         surface = toRgba(surface);
     if (!surface || !isFairSize(surface->w, surface->h))
         return std::nullopt;
