@@ -3,6 +3,7 @@
 #include "drive/Game.h"
 #include "flow/Loading.h"
 #include "flow/hub/Hub.h"
+#include "framework/ui/NVPopupMenu.h"
 #include "services/GameSaveData.h"
 
 #include <fmt/core.h>
@@ -100,6 +101,8 @@ bool headForHub(Player& player)
         tapAny(player, {Player::find("intro") ? "button_skip" : "play"});
     } else if (!runningHub()) {
         tapAny(player, {"button_home"});
+    } else if (const auto* menu = Player::find<NVPopupMenu>(); menu && menu->isOpened()) {
+        tapAny(player, {"button_menu"});
     } else if (const auto* bar = Player::find<ScrollDoubleLayer>(); bar && bar->isMenuShown()) {
         // A touch beside the bar sends it away; as a drag, it starts nothing on the map.
         player.drag(Vec2{1300.f, 300.f}, Vec2{1300.f, 340.f});
