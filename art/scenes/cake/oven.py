@@ -1,7 +1,7 @@
 """The third step: a friendly oven on the worktop."""
 
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, CORAL, CREAM, GOLD, LEAF, LILAC, MINT, NIGHT, ORANGE, SILVER, SKY
-from art.kit.colour import WHITE, alpha, darken, lighten, linear, mix, radial
+from art.kit.colour import WHITE, darken, lighten, linear, mix, radial
 from art.kit.drawing import flat, ground_shadow, group, halo, shaded, stroke, tube
 from art.kit.effects import SHIMMER, STEAM
 from art.kit.faces import face
@@ -112,7 +112,7 @@ def _add_mould(scene):
 
 @subject
 def layout(out):
-    glow = flat(_OPENING, radial(BUTTER, alpha(ORANGE, 0.95), reach=1.3))
+    glow = flat(_OPENING, radial(BUTTER, (0.55, lighten(ORANGE, 0.2)), CORAL, reach=1.3))
     glow += stroke(_COILS, CORAL, 13, 0.7) + stroke(_COILS, CREAM, 6)
     arrow = polygon((0, 70), (66, 0), (28, 0), (28, -62), (-28, -62), (-28, 0), (-66, 0), r=12)
     steam = STEAM.but(duration=4.5, rate=12, x=(0, 240), size=(70, 14))

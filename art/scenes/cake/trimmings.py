@@ -14,12 +14,13 @@ from art.kit.subject import subject
 from art.scenes.cake import treats
 from art.scenes.cake.kitchen import FOLDER
 
-_FACE_SIZE = (300, 190)
+_FACE_SIZE = (300, 230)
 _APART = 136
+_BELOW_ICING = 20
 
 
 def _face(pair, lips, *extra):
-    return group(blush(56, BERRY).fade(0.6).at(106, -48).both(), pair.at(0, -4), lips.at(0, -62), extra)
+    return group(blush(56, BERRY).fade(0.6).at(106, -48).both(), pair.at(0, -4), lips.at(0, -62), extra).at(0, -_BELOW_ICING)
 
 
 def _spectacles():
@@ -145,7 +146,7 @@ def _write_kind(out, kind, items, icons, size=None):
 
 
 def _on_cream(face):
-    return shaded(box(310, 250, 90).at(0, -24), CREAM) + face
+    return shaded(box(310, 250, 90).at(0, -24 - _BELOW_ICING), CREAM) + face
 
 
 def _close_together(ears):
