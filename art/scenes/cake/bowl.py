@@ -67,8 +67,9 @@ def grains(colour):
 def stream(length, w, colour):
     """Hangs from the origin."""
     side = w / 2
-    flow = blob((2, 6), (side * 0.9, -20), (side * 0.5, -length * 0.5), (side, -length), (-side, -length),
-                (-side * 1.0, -length * 0.5), (-side * 1.1, -20))  # fmt: skip
+    right = ((side * 0.9, -20), (side * 0.5, -length / 2), (side, -length))
+    left = ((-side, -length), (-side, -length / 2), (-side * 1.1, -20))
+    flow = blob((2, 6), *right, *left)
     return shaded(flow, colour, stroke(f"M{-side * 0.3},-24V{-length * 0.7}", WHITE, 3, 0.8), depth=3, line=2.4)
 
 

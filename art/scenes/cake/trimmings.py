@@ -20,7 +20,9 @@ _BELOW_ICING = 20
 
 
 def _face(pair, lips, *extra):
-    return group(blush(56, BERRY).fade(0.6).at(106, -48).both(), pair.at(0, -4), lips.at(0, -62), extra).at(0, -_BELOW_ICING)
+    return group(blush(56, BERRY).fade(0.6).at(106, -48).both(), pair.at(0, -4), lips.at(0, -62), extra).at(
+        0, -_BELOW_ICING
+    )
 
 
 def _spectacles():

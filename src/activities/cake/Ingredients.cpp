@@ -139,14 +139,15 @@ void P004::placeIngredients()
 void P004::listIngredients()
 {
     const Vec2 butterOnDish = butter_->getWorldPosition() - dish_->getWorldPosition();
+    const Shaker& powder = bakingPowder_;
     // clang-format off
     ingredients_ = {{
-        {milk_,             milk_,             milkShadow_,          {0.f, -100.f}, {0.f, 100.f}, &P004::pourMilk},
-        {bakingPowder_.pot, bakingPowder_.pot, bakingPowder_.shadow, {},            {},           &P004::pourBakingPowder},
-        {salt_.pot,         salt_.pot,         salt_.shadow,         {},            {},           &P004::pourSalt},
-        {sugar_,            sugar_,            sugarShadow_,         {0.f, -90.f},  {0.f, 75.f},  &P004::pourSugar},
-        {butter_,           dish_,             nullptr,              {},            butterOnDish, &P004::raiseButter},
-        {egg_,              eggCup_,           nullptr,              {},            {0.f, 80.f},  &P004::knockEgg},
+        {milk_,      milk_,      milkShadow_,   {0.f, -100.f}, {0.f, 100.f}, &P004::pourMilk},
+        {powder.pot, powder.pot, powder.shadow, {},            {},           &P004::pourBakingPowder},
+        {salt_.pot,  salt_.pot,  salt_.shadow,  {},            {},           &P004::pourSalt},
+        {sugar_,     sugar_,     sugarShadow_,  {0.f, -90.f},  {0.f, 75.f},  &P004::pourSugar},
+        {butter_,    dish_,      nullptr,       {},            butterOnDish, &P004::raiseButter},
+        {egg_,       eggCup_,    nullptr,       {},            {0.f, 80.f},  &P004::knockEgg},
     }};
     // clang-format on
 

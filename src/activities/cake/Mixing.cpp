@@ -421,10 +421,8 @@ void P004_2::offerSesu()
 void P004_2::pourSesu()
 {
     // Each on a track of its own, over the tilt that the first one holds.
-    const auto finish = [this] {
-        playThen(
-            *bottle_, "aniEnd", [this] { moveOutSesu(); }, 2);
-    };
+    const auto leave = [this] { moveOutSesu(); };
+    const auto finish = [this, leave] { playThen(*bottle_, "aniEnd", leave, 2); };
     const auto drip = [this, finish] {
         showSesuInBowl(0.2f);
         Common::sound.play("P004:025");
