@@ -211,7 +211,8 @@ void PBase::initPettips()
     const bool takesWishes = opensWithWish(getStarGameNumber()) || getStarGameNumber() == GameNumber::PetDress;
     if (!takesWishes || save->getSaveGuestNeedKey().empty() || save->getSaveGuestNeedIconPath().empty())
         return;
-    pettips_ = Pettips::create(save->getSaveGuestNeedIconPath());
+    const std::string icon = save->getSaveGuestNeedIconPath();
+    pettips_ = guestNeed_ ? Pettips::create(icon, guestNeed_->getPetName()) : Pettips::create(icon);
     addChild(pettips_, kMenuZ);
 }
 

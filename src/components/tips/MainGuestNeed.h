@@ -19,6 +19,7 @@ public:
     /// Called once, when the player taps the button to start.
     void setCookCallBack(Callback callback) { cookCallBack_ = std::move(callback); }
 
+    const std::string& getPetName() const { return model_->getModelName(); }
     /// The picture of the wished item; empty when there is no wish.
     const std::string& getNeedIcon() const { return needIcon_; }
     /// Makes a new wish and gives its picture; empty, and no change, when the game has nothing to wish for.

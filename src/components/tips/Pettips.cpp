@@ -24,16 +24,18 @@ constexpr float kIconGrowth = 1.7f;
 
 } // namespace
 
-bool Pettips::init(std::string_view iconPath)
+bool Pettips::init(std::string_view iconPath, std::string_view standIn)
 {
     iconPath_ = iconPath;
     QXLayerJson* layout = QXLayerJson::create("game/json/pettips.json");
     if (!layout)
         return false;
     addChild(layout);
-    if (!makeAngel(layout->getSubSkeleton("angelleft"), SKE_DIR::Left) ||
-        !makeAngel(layout->getSubSkeleton("angelright"), SKE_DIR::Right) ||
-        !makeAngel(layout->getSubSkeleton("angelup"), SKE_DIR::Up))
+    const GameSaveData* save = GameSaveData::getInstance();
+    const std::string pet = save->isHadPets() ? save->getSavePetsName() : std::string(standIn);
+    if (!makeAngel(layout->getSubSkeleton("angelleft"), pet, SKE_DIR::Left) ||
+        !makeAngel(layout->getSubSkeleton("angelright"), pet, SKE_DIR::Right) ||
+        !makeAngel(layout->getSubSkeleton("angelup"), pet, SKE_DIR::Up))
         return false;
 
     side_ = SKE_DIR{QXUtils::randomInt(static_cast<int>(angels_.size()))};
@@ -42,13 +44,9 @@ bool Pettips::init(std::string_view iconPath)
     return true;
 }
 
-bool Pettips::makeAngel(Node* placeholder, SKE_DIR side)
+bool Pettips::makeAngel(Node* placeholder, std::string_view pet, SKE_DIR side)
 {
-    if (!placeholder)
-        return false;
-    const GameSaveData* save = GameSaveData::getInstance();
-    const std::string visitor = save->getSavePetsName();
-    Model* angel = Model::create(placeholder, visitor.empty() ? GameSaveData::getSavePetsName(0) : visitor);
+    Model* angel = placeholder ? Model::create(placeholder, pet) : nullptr;
     if (!angel)
         return false;
 

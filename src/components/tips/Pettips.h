@@ -17,8 +17,12 @@ enum class SKE_DIR { Left = 0, Right = 1, Up = 2 };
 /// thought bubble, or a bubble of the scene's own opens in its place (the operations ending in 2).
 class Pettips final : public QXLayer {
 public:
-    static Pettips* create(std::string_view iconPath) { return make<Pettips>(iconPath); }
-    bool init(std::string_view iconPath);
+    /// `standIn` is the pet that does the reminding when none is visiting.
+    static Pettips* create(std::string_view iconPath, std::string_view standIn = "sheep")
+    {
+        return make<Pettips>(iconPath, standIn);
+    }
+    bool init(std::string_view iconPath, std::string_view standIn);
 
     /// Whether the item with this key ("p004_cream_3") is the wished one.
     static bool isRightItem(std::string_view key);
@@ -45,7 +49,7 @@ public:
     void complete2();
 
 private:
-    bool makeAngel(Node* placeholder, SKE_DIR side);
+    bool makeAngel(Node* placeholder, std::string_view pet, SKE_DIR side);
     Model* getAngel() const { return angels_.at(static_cast<std::size_t>(side_)); }
     void takeSide(SKE_DIR side);
     Vec2 fitToScreen(Vec2 position) const;
