@@ -1,6 +1,7 @@
 #include "activities/petdress/PetDressUp.h"
 
 #include "components/tips/Pettips.h"
+#include "engine/scene/View.h"
 #include "journeys/Wardrobe.h"
 #include "support/GameTest.h"
 
@@ -139,7 +140,7 @@ TEST_F(PetDressUpTest, TheCameraAndTheWayHomeWorkAtEveryStep)
             player().tap("button_home");
         else
             player().press(Key::Back);
-        waitForScene(GameNumber::Hub, 6.f);
+        ASSERT_NO_THROW(waitForScene(GameNumber::Hub, 6.f));
     }
 }
 

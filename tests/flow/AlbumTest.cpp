@@ -1,5 +1,6 @@
 #include "flow/album/Album.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/storage/Files.h"
 #include "support/GameTest.h"
 #include "support/Pixels.h"

@@ -86,14 +86,13 @@ TEST_F(DressingRoomTest, AMissedDropIsSelectedButNotWornAndFreesTheMenu)
     EXPECT_EQ(worn("mirel_hat"), 1);
 }
 
-TEST_F(DressingRoomTest, AnItemLetGoAfterNextIsNotWorn)
+TEST_F(DressingRoomTest, AnItemStillFlyingAtNextIsNotWorn)
 {
     enter();
     wardrobe::tapItem(player(), "mirel_hat", 1);
     wardrobe::carry(player(), "mirel_hat", 2, player().pointOf(&wardrobe::model()));
-    player().down(player().pointOf("button_next"), 1);
     player().up();
-    player().up(1);
+    player().tap("button_next");
     player().wait(1.f);
 
     EXPECT_EQ(worn("mirel_hat"), 1);

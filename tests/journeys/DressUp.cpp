@@ -12,14 +12,18 @@ using Outfit = std::map<std::string, int>;
 /// One item by a drag, and then another by a tap. Gives the one that she keeps on.
 int tryOnTwo(Player& player, const std::string& category)
 {
-    int item = 0;
-    for (const auto putOn : {&wardrobe::dragItem, &wardrobe::tapItem}) {
-        item = wardrobe::somethingNew(category);
-        putOn(player, category, item);
+    constexpr int kFavourite = 4; // free in every category
+    const auto expectWorn = [&](int item) {
         Player::expect(wardrobe::model().getCategorySelectedIndex(category) == item, "Mirel to wear a new " + category);
-    }
+    };
+
+    const int first = wardrobe::somethingNew(category);
+    wardrobe::dragItem(player, category, first);
+    expectWorn(first);
+    wardrobe::tapItem(player, category, kFavourite);
+    expectWorn(kFavourite);
     player.shot(category);
-    return item;
+    return kFavourite;
 }
 
 void play(Player& player)

@@ -31,10 +31,10 @@ inline ScrollDoubleLayer& menu(Player& player)
 /// Waits until the list has shown off its scrolling, and pulls it until the node is well inside.
 inline void bringIntoView(Player& player, QXScrollLayer& list, Node& node)
 {
-    constexpr float kMargin = 60.f;
+    constexpr float kMargin = 40.f;
     constexpr float kPull = 150.f;
     player.waitUntil("the list to lie still", [&] { return !list.isScrollPaused(); });
-    const Rect window = Player::areaOf(list);
+    const Rect window = list.getParent()->getNodeToWorld().apply(list.getScrollRect());
     const auto offset = [&] { return window.midY() - Player::areaOf(node).midY(); };
     const auto pull = [&] {
         player.down(window.center());

@@ -1,7 +1,7 @@
 """The reading nook, where the album stands on a table."""
 
 from art.cast.mirel_figure import portrait
-from art.cast.pets import COW, DOG, KITTY, MOUSE, SHEEP
+from art.cast.pets import COW, DOG, ELEPHANT, KITTY, MOUSE, SHEEP
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, CREAM, GOLD, LILAC, MEADOW, MINT, PEACH, RAINBOW, SKY, VIOLET
 from art.kit.colour import WHITE, WOOD, darken, lighten
 from art.kit.drawing import flat, ground_shadow, group, halo, pattern, shaded, stroke
@@ -37,12 +37,12 @@ def _snap(sitter, colour):
     return shaded(box(80, 92, 6).at(0, -48), WHITE, flat(picture, lighten(colour)), face, depth=3)
 
 
-def _line_of_prints():
-    cord = curve((-20, 750), (420, 690), (_MIDDLE, 756))
-    sitters = (SHEEP, KITTY, DOG, MOUSE, COW)
+def _line_of_prints(*sitters):
+    """Across the top left corner of the room."""
+    cord = curve((-20, 730), (200, 690), (440, 752))
     prints = (
         (_snap(pet.portrait("happy"), colour) + shaded(pill(10, 24), colour)).turn(7 * (-1) ** index).at(at)
-        for index, (pet, colour, at) in enumerate(zip(sitters, RAINBOW, cord.along(9)[1::2]))
+        for index, (pet, colour, at) in enumerate(zip(sitters, RAINBOW[::2], cord.along(7)[1::2]))
     )
     return stroke(cord, WOOD, 4) + group(prints)
 
@@ -92,11 +92,12 @@ def _nook():
         wainscot(_TABLE - 30, 270),
         floorboards(_TABLE, WOOD, 150),
         rug(1060, 150, BLOSSOM).at(_MIDDLE, 62),
-        window(420, 330, LILAC).at(_MIDDLE, 300),
-        (shelf(250) + _books().at(-96, 0) + jar(76, BUTTER).at(82, 0)).at(200, 490),
-        (shelf(250) + potted_plant(110).at(-66, 0) + _books().at(-6, 0)).at(1460, 490),
+        window(420, 330, LILAC).at(_MIDDLE, 276),
+        (shelf(250) + _books().at(-96, 0) + jar(76, BUTTER).at(82, 0)).at(200, 460),
+        (shelf(250) + potted_plant(110).at(-66, 0) + _books().at(-6, 0)).at(1460, 460),
         fairy_lights((-20, 752), (_MIDDLE, 776), 16).both(_MIDDLE),
-        _line_of_prints().both(_MIDDLE),
+        _line_of_prints(SHEEP, KITTY, DOG),
+        _line_of_prints(MOUSE, COW, ELEPHANT).mirror(_MIDDLE),
         _lamp().at(190, 100),
         _crayons().at(356, 70),
         (ground_shadow(150) + _camera().at(0, 38)).at(1330, 50),

@@ -2,12 +2,14 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/View.h"
 #include "engine/storage/Files.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
 #include "services/util/Particles.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/type_precision.hpp>
 
 #include <algorithm>
 
@@ -22,15 +24,45 @@ constexpr int kBuiltInPhotos = 2;
 /// Before its placeholder's scale.
 constexpr float kPhotoHeight = 419.f;
 
-/// The picture for a slot of the album; empty when there is none.
-std::string findPhoto(int number)
+/// Each pixel is the mean of a square of `factor` x `factor`.
+Image shrunk(const Image& image, int factor)
 {
-    std::string file = PBase::getAlbumPhotoPath(number);
-    // A new photo may have taken the slot since it was last shown.
+    Image small(std::max(1, image.getWidth() / factor), image.getHeight() / factor);
+    for (int y = 0; y < small.getHeight(); ++y) {
+        for (int x = 0; x < small.getWidth(); ++x) {
+            glm::ivec4 sum{};
+            for (int part = 0; part < factor * factor; ++part) {
+                const Rgba pixel = image.getPixel(x * factor + part % factor, y * factor + part / factor);
+                sum += glm::ivec4{pixel.r, pixel.g, pixel.b, pixel.a};
+            }
+            const glm::u8vec4 mean{sum / (factor * factor)};
+            small.setPixel(x, y, {mean.r, mean.g, mean.b, mean.a});
+        }
+    }
+    return small;
+}
+
+/// Shows the file in the sprite's place on the page. False when there is no sound picture in it.
+bool mount(QXSprite& sprite, const std::string& file)
+{
+    // A new photo may have taken the slot since it was last opened large.
     textures().remove(file);
-    if (files::exists(file) && textures().load(file))
-        return file;
-    return number < kBuiltInPhotos ? fmt::format("game/03_minigames/p003/{:03}.png", number + 1) : "";
+    const auto photo = files::exists(file) ? Image::load(file) : std::nullopt;
+    if (!photo || photo->isEmpty())
+        return false;
+
+    // A whole screen, drawn this small, would be all grain; and six of them would take a lot of memory.
+    const float pixelsTall = kPhotoHeight * sprite.getSavedScaleY() * view().getScale();
+    const int factor = std::max(1, photo->getHeight() / std::max(1, static_cast<int>(pixelsTall)));
+    const Ref<Texture> thumbnail = Texture::create(shrunk(*photo, factor));
+    if (!thumbnail)
+        return false;
+
+    sprite.initWithTexture(thumbnail);
+    sprite.setSpriteFileName(file);
+    const float fit = kPhotoHeight / sprite.getContentSize().height;
+    sprite.setScale(sprite.getSavedScaleX() * fit, sprite.getSavedScaleY() * fit);
+    return true;
 }
 
 void offer(QXSprite& sprite, bool offered)
@@ -178,14 +210,9 @@ void P003::fillPage()
 
 void P003::showPhoto(QXSprite& sprite, int number)
 {
-    const std::string file = findPhoto(number);
     sprite.setTag(number);
-    offer(sprite, !file.empty());
-    if (!file.empty()) {
-        sprite.loadSpriteTexture(file, false, true);
-        const float fit = kPhotoHeight / std::max(1.f, sprite.getContentSize().height);
-        sprite.setScale(sprite.getSavedScaleX() * fit, sprite.getSavedScaleY() * fit);
-    }
+    const std::string builtIn = fmt::format("game/03_minigames/p003/{:03}.png", number + 1);
+    offer(sprite, mount(sprite, getAlbumPhotoPath(number)) || (number < kBuiltInPhotos && mount(sprite, builtIn)));
 
     if (isNewGetImgage(number)) {
         GameSaveData::getInstance()->delNewImageFromFile(number);

@@ -210,7 +210,7 @@ void DressLayer::dressItemDragEnd(ItemIcon* icon, QXTouchEvent* event)
 
 void DressLayer::changeDressup(const std::string& category, int index)
 {
-    // A second finger may still let an item go after Next has saved the dress.
+    // A dropped item may still be on its way when Next saves the dress.
     if (isFinished_)
         return;
     if (currentModel_->getCategorySelectedIndex(category) == index && currentModel_->getLastCategory() == category)
