@@ -11,6 +11,7 @@ namespace mirel {
 namespace {
 
 constexpr int kElephant = 2;
+constexpr float kBackKeyRest = 2.1f;
 
 class PetDressUpTest : public GameTest {
 protected:
@@ -135,7 +136,7 @@ TEST_F(PetDressUpTest, TheCameraAndTheWayHomeWorkAtEveryStep)
         player().wait(2.5f);
         EXPECT_TRUE(running().isSnapshotOpen());
         player().press(Key::Back);
-        player().wait(0.5f);
+        player().wait(kBackKeyRest);
         if (last % 2 == 0)
             player().tap("button_home");
         else

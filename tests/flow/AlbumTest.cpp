@@ -87,6 +87,22 @@ TEST_F(AlbumTest, ADamagedPhotoCountsAsNoneAndIsNewNoLonger)
     EXPECT_THAT(save().getNewImageListFromFile(), ElementsAre(6));
 }
 
+TEST_F(AlbumTest, HomeWorksWhileMirelTalksTheBookOpensAndAPageTurns)
+{
+    const auto goHome = [this] {
+        player().tap("button_home");
+        waitForScene(GameNumber::Hub, 6.f);
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        goTo(GameNumber::Album);
+        player().wait(2.f);
+        goHome();
+    }
+    open();
+    player().tap("arrowup");
+    goHome();
+}
+
 TEST_F(AlbumTest, OpensWithoutSoundAndTeachesOnceARun)
 {
     audio().close();

@@ -3,6 +3,7 @@
 #include "components/menus/ScrollBaseLayer.h"
 #include "drive/Player.h"
 #include "flow/PBase.h"
+#include "journeys/Lists.h"
 
 #include <fmt/core.h>
 
@@ -62,17 +63,7 @@ inline Node* scrollToItem(Player& player, const std::string& key)
     player.repeatUntil(
         key + " to come to rest", [] {}, isStill);
 
-    const Rect window = list->getParent()->getNodeToWorld().apply(list->getScrollRect());
-    const auto offCentre = [&] { return findIcon()->getWorldPosition().y - window.midY(); };
-    const auto scroll = [&] {
-        player.down(window.center());
-        player.slide(window.center() - Vec2{0.f, std::copysign(160.f, offCentre())}, 0.3f);
-        player.wait(0.2f);
-        player.up();
-        player.wait(0.8f);
-    };
-    player.repeatUntil(key + " to scroll into view", scroll,
-                       [&] { return std::abs(offCentre()) < window.height / 2 - 40; });
+    scrollIntoView(player, *list, *findIcon());
     return findIcon();
 }
 

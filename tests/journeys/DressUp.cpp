@@ -44,7 +44,8 @@ void play(Player& player)
     const auto found = Player::findAll([](Node& node) { return node.getName() == "mirel_model"; });
     auto* inHub = found.empty() ? nullptr : dynamic_cast<Model*>(found.front());
     for (const auto& [category, item] : outfit)
-        Player::expect(inHub && inHub->getCategorySelectedIndex(category) == item, "her new " + category + " in the hub");
+        Player::expect(inHub && inHub->getCategorySelectedIndex(category) == item,
+                       "her new " + category + " in the hub");
 }
 
 const Journey kDressUp("dressup", &play);

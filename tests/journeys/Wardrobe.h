@@ -2,8 +2,7 @@
 
 #include "drive/Player.h"
 #include "flow/dress/DressLayer.h"
-
-#include <cmath>
+#include "journeys/Lists.h"
 
 /// Working the menu of a dress-up scene by touch.
 namespace mirel::wardrobe {
@@ -28,24 +27,6 @@ inline ScrollDoubleLayer& menu(Player& player)
     return *Player::find<ScrollDoubleLayer>();
 }
 
-/// Waits until the list has shown off its scrolling, and pulls it until the node is well inside.
-inline void bringIntoView(Player& player, QXScrollLayer& list, Node& node)
-{
-    constexpr float kMargin = 40.f;
-    constexpr float kPull = 150.f;
-    player.waitUntil("the list to lie still", [&] { return !list.isScrollPaused(); });
-    const Rect window = list.getParent()->getNodeToWorld().apply(list.getScrollRect());
-    const auto offset = [&] { return window.midY() - Player::areaOf(node).midY(); };
-    const auto pull = [&] {
-        player.down(window.center());
-        player.slide(window.center() + Vec2{0.f, std::copysign(kPull, offset())}, 0.4f);
-        player.wait(0.2f);
-        player.up();
-        player.wait(0.6f);
-    };
-    player.repeatUntil("the list to scroll", pull, [&] { return std::abs(offset()) < window.height / 2.f - kMargin; });
-}
-
 inline void openCategory(Player& player, std::string_view category)
 {
     ScrollDoubleLayer& bar = menu(player);
@@ -53,7 +34,7 @@ inline void openCategory(Player& player, std::string_view category)
         if (icon->getName() != category)
             continue;
         const auto tap = [&] {
-            bringIntoView(player, *bar.getCategoryList(), *icon);
+            steps::scrollIntoView(player, *bar.getCategoryList(), *icon);
             player.tap(icon);
             player.wait(kPace);
         };
@@ -68,7 +49,7 @@ inline ItemIcon* reach(Player& player, std::string_view category, int index)
     ScrollDoubleLayer& bar = menu(player);
     for (ItemIcon* icon : bar.getIcons()) {
         if (icon->getCategory() == category && icon->getIndex() == index) {
-            bringIntoView(player, *bar.getItemList(), *icon);
+            steps::scrollIntoView(player, *bar.getItemList(), *icon);
             return icon;
         }
     }

@@ -97,7 +97,7 @@ bool P003::init()
 
 bool P003::findParts()
 {
-    for (int number = 1; Place& place : places_) {
+    for (int number = 1; Place & place : places_) {
         place.panel = sceneJson_->getSubLayer(fmt::format("Panel{:03}", number));
         place.photo = sceneJson_->getSubSprite(fmt::format("save{:03}", number));
         place.ornament = sceneJson_->getSubSprite(fmt::format("{:03}", number));

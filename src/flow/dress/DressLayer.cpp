@@ -27,8 +27,8 @@ constexpr std::string_view kHorn = "pets_dujiao";
 
 constexpr int kChangeThrottleMs = 1000;
 constexpr int kChangesPerRemark = 5;
-constexpr Vec2 kAboveHead{0.f, 750.f};     // on the skeleton
-constexpr Vec2 kHintOffset{-45.f, 30.f};   // from the menu's edge onto its categories
+constexpr Vec2 kAboveHead{0.f, 750.f};   // on the skeleton
+constexpr Vec2 kHintOffset{-45.f, 30.f}; // from the menu's edge onto its categories
 constexpr float kGuestLift = 40.f;
 constexpr float kTovaEffectLift = 50.f;
 
