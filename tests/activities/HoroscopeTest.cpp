@@ -62,10 +62,10 @@ protected:
 
 TEST(ZodiacTest, EverySignRunsFromItsFirstDayToItsLast)
 {
-    constexpr std::pair<Birthday, Birthday> kSpans[] = {
-        {{3, 21}, {4, 19}},   {{4, 20}, {5, 20}},  {{5, 21}, {6, 21}},  {{6, 22}, {7, 22}},
-        {{7, 23}, {8, 22}},   {{8, 23}, {9, 22}},  {{9, 23}, {10, 23}}, {{10, 24}, {11, 22}},
-        {{11, 23}, {12, 21}}, {{12, 22}, {1, 19}}, {{1, 20}, {2, 18}},  {{2, 19}, {3, 20}}};
+    constexpr std::pair<Birthday, Birthday> kSpans[] = {{{3, 21}, {4, 19}},  {{4, 20}, {5, 20}},   {{5, 21}, {6, 21}},
+                                                        {{6, 22}, {7, 22}},  {{7, 23}, {8, 22}},   {{8, 23}, {9, 22}},
+                                                        {{9, 23}, {10, 23}}, {{10, 24}, {11, 22}}, {{11, 23}, {12, 21}},
+                                                        {{12, 22}, {1, 19}}, {{1, 20}, {2, 18}},   {{2, 19}, {3, 20}}};
     for (int sign = 1; const auto& [first, last] : kSpans) {
         EXPECT_EQ(zodiac::signOf(first), sign);
         EXPECT_EQ(zodiac::signOf(last), sign);
