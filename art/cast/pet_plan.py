@@ -30,6 +30,14 @@ HIP = (62, 120)
 LEG = path("M14,140C14,100 22,70 19,38Q16,0 52,0H84Q122,0 118,34C116,54 108,62 110,84L116,140Z")
 TAIL_ROOT = (100, 125)
 WING_HINGE = (50, 340)
+# Where rubbish gets stuck: the bone that it moves with, and the place.
+RUBBISH = (
+    ("head", (-160, 610)),
+    ("head", (180, 570)),
+    ("head", (-190, 350)),
+    ("body", (70, 210)),
+    ("body", (-70, 100)),
+)
 
 # The places over which the game stretches what the child has painted. A wing keeps the shape of its picture,
 # and is large enough to show past the head.

@@ -12,6 +12,7 @@ from art.cast.pet_plan import (
     PAINT_SIZE,
     PEN,
     REGIONS,
+    RUBBISH,
     SHOULDER,
     TAIL_ROOT,
     WAIST,
@@ -27,13 +28,6 @@ from art.wardrobe.pet_horns import HORNS
 
 # The spa shifts the face pack up from the bone "facial" by this much.
 _FACIAL_SHIFT = {"sheep": -16, "mouse": 8, "cow": 46}
-_RUBBISH = (
-    ("head", (-160, 610)),
-    ("head", (180, 570)),
-    ("head", (-190, 350)),
-    ("body", (70, 210)),
-    ("body", (-70, 100)),
-)
 _OUTLINE = ((110, 10), (135, 150), (195, 150), (130, 290), (225, 350), (250, 460), (215, 590), (120, 670))
 # A flight holds fourteen pets, so only the face, which the spa shows at full size, gets a pixel for each point.
 _COARSE = 0.8
@@ -63,7 +57,7 @@ def _add_bones(rig, pet):
     rig.bone_pair("tear", (EYE[0] + 34, EYE[1] - 66), "face")
     rig.bone("nose", (0, 440), "face")
     rig.bone("zui", pet.mouth_at, "face")
-    for number, (parent, place) in enumerate(_RUBBISH, 1):
+    for number, (parent, place) in enumerate(RUBBISH, 1):
         rig.bone(f"trash{number}", place, parent)
 
 

@@ -1,0 +1,1 @@
+"""Pet care: tidying in the garden, the bath, and the towel."""
