@@ -1,0 +1,1 @@
+"""The wing design and the flight."""

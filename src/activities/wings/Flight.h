@@ -1,0 +1,103 @@
+#pragma once
+
+#include "components/menus/ScrollLayer.h"
+#include "components/model/Model.h"
+#include "flow/PBase.h"
+
+#include <optional>
+
+namespace mirel {
+
+/// The flight on the wings just painted. The player drags the visiting pet through the sky, calls its friends from a
+/// menu, switches four effects on and off, and ends with the stars.
+///
+/// Flight.cpp has the scene and its sky, and FlightPets.cpp the pets.
+class P006Wings002 final : public PBase {
+public:
+    bool init() override;
+    void onEnterTransitionDidFinish() override;
+    GameNumber getGameNumber() const override { return GameNumber::WingFlight; }
+
+private:
+    static constexpr int kPetCount = 7;
+
+    /// A pet that has joined the flight, whether or not it is shown.
+    struct Figure {
+        Ref<Model> model;
+        /// None while it is hidden, or when it was dropped wherever the player liked.
+        std::optional<std::size_t> slot;
+    };
+
+    // The scene
+
+    void initStartGame();
+    void initToggle(int number);
+    void showStartGame();
+    void onNextButtonClick(Node* node, QXTouchEvent* event) override;
+    void onSnapshotBefore() override;
+    void onSnapshotClosed() override;
+    void setOwnControlsVisible(bool visible);
+
+    static bool onParticleTouchBegin(Node* icon, QXTouchEvent* event);
+    static bool onParticleTouchMove(Node* /*icon*/, QXTouchEvent* /*event*/) { return false; }
+    void onParticleTouchEnd(Node* icon, QXTouchEvent* event);
+
+    // The pets
+
+    bool initModel();
+    void initPet(Node* placeholder);
+    static void addWingInModel(Model* model);
+    static void celebrateArrival(Model* model);
+    void bringToFront(Model* model);
+    void addModelAnimation(Model* model) const;
+
+    void initOnSkClick(Model* model);
+    bool onPetTouchBegin(Model* model);
+    bool onPetTouchMove(Model* model, const QXTouchEvent* event);
+    void onPetTouchEnd(Model* model);
+    void answerTap(Model* model);
+    /// The nearest place that a pet may be dragged to.
+    Vec2 moveTouchArea(Vec2 point) const;
+
+    // The menu
+
+    void onFigureTouchBeginOne(ItemIcon* item, QXTouchEvent* event);
+    void onFigureTouchMove(ItemIcon* item, QXTouchEvent* event);
+    void onFigureTouchEnd(ItemIcon* item, QXTouchEvent* event);
+    Figure* findFigure(const ItemIcon* item);
+    bool isModelInScene(const ItemIcon* item) { return findFigure(item) != nullptr; }
+    Model* createFriend(ItemIcon* item);
+    /// At the touch when it was dropped, else in a free slot.
+    void addModel(Model* model, const QXTouchEvent* event, bool dropped);
+    /// Hides the item's pet, or brings it back.
+    void removeModel(const ItemIcon* item);
+    void dropAgain(Model* model, const QXTouchEvent* event);
+    std::optional<std::size_t> findFreeSlot() const;
+    /// False when none is free.
+    bool takeFreeSlot(Figure& figure);
+    Model* getGhost(const ItemIcon* item) const;
+
+    /// Null when the layout lacks what the pets need; the scene then only leads on.
+    Ref<Model> ownPet_;
+    /// The own pet first.
+    std::vector<Figure> figures_;
+    /// One of each kind, to follow the finger while its item is dragged out of the menu.
+    std::vector<Ref<Model>> ghosts_;
+    /// The places where pets turn up. The first is the own pet's.
+    std::vector<Vec2> slots_;
+    /// The height below which a pet stands on the ground.
+    float idleLine_ = 0.f;
+    int frontZ_ = 200;
+
+    bool petMoved_ = false;
+    bool cheersNext_ = false;
+    float petRestSeconds_ = 0.f;
+    bool finished_ = false;
+
+    Ref<ScrollLayer> menu_;
+    Ref<Node> pinchTip_;
+    std::vector<Ref<Node>> toggles_;
+    std::vector<Ref<ParticleSystem>> ribbons_;
+};
+
+} // namespace mirel

@@ -1,0 +1,218 @@
+#include "components/menus/ScrollLayer.h"
+#include "components/model/Model.h"
+#include "drive/Journey.h"
+#include "engine/render/Image.h"
+#include "engine/storage/Files.h"
+#include "flow/PBase.h"
+#include "journeys/Steps.h"
+#include "services/Common.h"
+#include "services/GameSaveData.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace mirel {
+namespace {
+
+constexpr int kPricedStyle = 4;
+constexpr int kStylePrice = 3;
+constexpr Vec2 kPenTip{-50.f, 94.f};
+constexpr float kDialogSeconds = 1.1f;
+
+GameSaveData& save()
+{
+    return *GameSaveData::getInstance();
+}
+
+Node& part(std::string_view name)
+{
+    return *PBase::getRunning()->getSceneJson()->getSubNode(name);
+}
+
+/// Waits for the category's menu, and scrolls it until the item can be touched.
+Node* reachItem(Player& player, std::string_view category, int number)
+{
+    ScrollLayer* menu = nullptr;
+    player.waitUntil(fmt::format("the menu {}", category), [&] {
+        menu = Player::find<ScrollLayer>();
+        return menu && menu->getCurrentCategory() == category && !menu->getItemList()->isScrollPaused() &&
+               menu->getUiLayer()->getRunningActionCount() == 0 && menu->getItemList()->getRunningActionCount() == 0;
+    });
+
+    Node* item = menu->getItemIconFramCache(number);
+    const auto wayToGo = [item] {
+        const float y = item->getWorldPosition().y;
+        return std::clamp(y, 170.f, 600.f) - y;
+    };
+    const auto pull = [&] {
+        const Vec2 grip{item->getWorldPosition().x, 380.f};
+        player.drag(grip, grip + Vec2{0.f, std::copysign(160.f, wayToGo())});
+        player.wait(0.4f);
+    };
+    if (wayToGo() != 0.f)
+        player.repeatUntil("the menu to scroll", pull, [&] { return wayToGo() == 0.f; });
+    return item;
+}
+
+void tapItem(Player& player, std::string_view category, int number)
+{
+    player.tap(reachItem(player, category, number));
+    player.wait(0.6f);
+}
+
+void pullItem(Player& player, std::string_view category, int number, Vec2 to)
+{
+    const Vec2 from = player.pointOf(reachItem(player, category, number));
+    player.down(from);
+    player.slide(from - Vec2{90.f, 0.f}, 0.15f);
+    player.slide(to, 0.4f);
+    player.up();
+    player.wait(0.7f);
+}
+
+void pressNext(Player& player)
+{
+    player.wait(0.7f);
+    player.tap("button_next");
+}
+
+void chooseStyle(Player& player, int number)
+{
+    const Node& style = part(fmt::format("style_{}", number));
+    const Vec2 middle = Common::getVisibleRect().center();
+    const auto wayToGo = [&] { return middle.x - style.getWorldPosition().x; };
+    const auto pull = [&] {
+        const Vec2 half{std::clamp(wayToGo(), -700.f, 700.f) / 2.f, 0.f};
+        player.drag(middle - half, middle + half);
+        player.wait(0.4f);
+    };
+    player.wait(2.f);
+    player.repeatUntil("the styles to scroll", pull, [&] { return std::abs(wayToGo()) < 150.f; });
+    player.shot("styles");
+    player.tap(style.getWorldPosition());
+}
+
+/// Colours a band across both wings, between two heights from their middle.
+void paintBand(Player& player, float low, float high)
+{
+    const Vec2 seam = part("wings").getWorldPosition() - kPenTip;
+    player.down(seam + Vec2{0.f, (low + high) / 2.f});
+    player.rub(Rect::between(seam + Vec2{-380.f, low}, seam + Vec2{380.f, high}), 45.f);
+    player.up();
+    player.wait(0.7f);
+}
+
+void paint(Player& player, int style)
+{
+    const std::string patterns = fmt::format("p006_pattern_{}", style);
+    reachItem(player, patterns, 1);
+    player.shot("bare-wings");
+    tapItem(player, patterns, 1);
+    paintBand(player, 80.f, 290.f);
+    tapItem(player, patterns, 2);
+    paintBand(player, -60.f, 40.f);
+    tapItem(player, patterns, 4);
+    paintBand(player, -230.f, -90.f);
+    player.shot("patterns");
+    pressNext(player);
+
+    tapItem(player, "p006_star", style == kPricedStyle ? 6 : 1);
+    paintBand(player, -200.f, 260.f);
+    player.drag("eraser", part("wings").getWorldPosition() + Vec2{-120.f, -120.f});
+    player.wait(0.7f);
+    player.shot("stars");
+    pressNext(player);
+}
+
+void stick(Player& player, int wished)
+{
+    const Vec2 seam = part("wings").getWorldPosition();
+    pullItem(player, "p006_deco", 1, seam + Vec2{-200.f, 110.f});
+    pullItem(player, "p006_deco", 2, seam + Vec2{260.f, 110.f});
+    tapItem(player, "p006_deco", wished);
+    player.shot("stickers");
+    pressNext(player);
+    player.wait(1.f);
+    player.shot("finished");
+
+    for (const auto& [side, size] : {std::pair{"left", Size{472, 668}}, {"right", Size{472, 688}}}) {
+        const auto wing = Image::load(fmt::format("{}{}_wing{}.png", files::writableFolder(), save().getSavePetsName(), side));
+        Player::expect(wing && wing->getSize() == size, fmt::format("the {} wing to be saved", side));
+    }
+}
+
+void fly(Player& player)
+{
+    steps::waitForScene(player, GameNumber::WingFlight);
+    const int own = save().getSavePetsIndex() + 1;
+    reachItem(player, "p006_pet", 1);
+    player.shot("winged-pet");
+
+    const Vec2 perch = player.pointOf(save().getSavePetsName() + "_model");
+    player.drag(perch, perch + Vec2{0.f, 40.f});
+    for (int pet = 1; pet <= 7; ++pet) {
+        if (pet == own)
+            continue;
+        if (pet == own % 7 + 1)
+            pullItem(player, "p006_pet", pet, {930.f, 30.f});
+        else
+            tapItem(player, "p006_pet", pet);
+        Player::expect(Player::find(GameSaveData::getSavePetsName(pet - 1) + "_model"), "a friend to join");
+    }
+    player.wait(1.f);
+    player.shot("friends");
+
+    for (int effect = 1; effect <= 4; ++effect) {
+        player.tap(fmt::format("icon00{}", effect));
+        Player::expect(part(fmt::format("Particle0{}", effect)).isVisible(), "an effect to be switched on");
+    }
+    player.shot("effects");
+    pressNext(player);
+    player.wait(1.5f);
+    player.shot("ribbons");
+}
+
+/// From the hub and back, meeting the pet's wish where that costs nothing.
+void makeWings(Player& player, bool buying)
+{
+    steps::passWishDialog(player);
+    const std::string wish = save().getSaveGuestNeedKey();
+    const int wished = std::stoi(wish.substr(wish.rfind('_') + 1));
+    const bool isFree = ConfigDataTemplate<ScrollItemsConfig>::Tem(wish)->unlockType == UnlockRule::Free;
+    const bool stickerWish = isFree && wish.starts_with("p006_deco");
+    const int style = buying ? kPricedStyle : isFree && !stickerWish ? wished : 1;
+
+    const int hearts = save().getGameHeartCnt();
+    chooseStyle(player, style);
+    if (buying) {
+        player.wait(kDialogSeconds);
+        player.shot("price");
+        player.tap("sure");
+        Player::expect(save().getGameHeartCnt() == hearts - kStylePrice, "the style to be paid for");
+    }
+    paint(player, style);
+    stick(player, stickerWish ? wished : 4);
+    fly(player);
+
+    Player::expect(steps::finishWithStars(player) == (stickerWish ? 3 : 2), "a third star for the wished sticker alone");
+}
+
+void play(Player& player)
+{
+    steps::enterByWish(player, GameNumber::Wings);
+    makeWings(player, false);
+    while (save().getGameHeartCnt() < kStylePrice) {
+        steps::enterFromMap(player, GameNumber::Wings);
+        makeWings(player, false);
+    }
+    if (!save().isItemGetted("p006__style_4__4")) {
+        steps::enterFromMap(player, GameNumber::Wings);
+        makeWings(player, true);
+    }
+}
+
+const Journey kWings("wings", &play);
+
+} // namespace
+} // namespace mirel
