@@ -43,7 +43,8 @@ RUBBISH = (
 # and is large enough to show past the head.
 PAINT_SIZE = (600, 680)
 DIRT_SIZE = (520, 440)
-WING_SIZE = (472 * 1.2, 668 * 1.2)
+WING_SIZE = (472 * 1.55, 668 * 1.55)
+WING_CENTRE = (WING_HINGE[0] + WING_SIZE[0] / 2, WING_HINGE[1] + 80)
 
 
 def _region(*box):

@@ -16,6 +16,7 @@ from art.cast.pet_plan import (
     SHOULDER,
     TAIL_ROOT,
     WAIST,
+    WING_CENTRE,
     WING_HINGE,
     WING_SIZE,
 )
@@ -72,7 +73,7 @@ def _add_slots(rig, pet):
 
     sides = (("l", -1), ("r", 1))
     for side, sign in sides:
-        rig.blank("wing" + side, "wing" + side, (sign * (WING_HINGE[0] + WING_SIZE[0] / 2), WING_HINGE[1]), WING_SIZE)
+        rig.blank("wing" + side, "wing" + side, (sign * WING_CENTRE[0], WING_CENTRE[1]), WING_SIZE)
     clothes("head", "hath")
     if pet.mane:
         rig.slot("mane", ["crown", "locks"], pet.mane, density=_MANE_DENSITY)

@@ -1,9 +1,8 @@
 #include "components/menus/ScrollLayer.h"
-#include "components/model/Model.h"
 #include "drive/Journey.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
-#include "flow/PBase.h"
+#include "journeys/CakeSteps.h"
 #include "journeys/Steps.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
@@ -15,6 +14,8 @@
 namespace mirel {
 namespace {
 
+using steps::cake::part;
+
 constexpr int kPricedStyle = 4;
 constexpr int kStylePrice = 3;
 constexpr Vec2 kPenTip{-50.f, 94.f};
@@ -25,50 +26,29 @@ GameSaveData& save()
     return *GameSaveData::getInstance();
 }
 
-Node& part(std::string_view name)
+/// Waits for the category's menu to come in, and gives the key of its item.
+std::string awaitItem(Player& player, std::string_view category, int number)
 {
-    return *PBase::getRunning()->getSceneJson()->getSubNode(name);
+    player.waitUntil(fmt::format("the menu {}", category), [category] {
+        const auto* menu = Player::find<ScrollLayer>();
+        return menu && menu->getCurrentCategory() == category;
+    });
+    return ScrollItemsConfig::keyOf(category, number);
 }
 
-/// Waits for the category's menu, and scrolls it until the item can be touched.
-Node* reachItem(Player& player, std::string_view category, int number)
+void reachItem(Player& player, std::string_view category, int number)
 {
-    ScrollLayer* menu = nullptr;
-    player.waitUntil(fmt::format("the menu {}", category), [&] {
-        menu = Player::find<ScrollLayer>();
-        return menu && menu->getCurrentCategory() == category && !menu->getItemList()->isScrollPaused() &&
-               menu->getUiLayer()->getRunningActionCount() == 0 && menu->getItemList()->getRunningActionCount() == 0;
-    });
-
-    Node* item = menu->getItemIconFramCache(number);
-    const auto wayToGo = [item] {
-        const float y = item->getWorldPosition().y;
-        return std::clamp(y, 170.f, 600.f) - y;
-    };
-    const auto pull = [&] {
-        const Vec2 grip{item->getWorldPosition().x, 380.f};
-        player.drag(grip, grip + Vec2{0.f, std::copysign(160.f, wayToGo())});
-        player.wait(0.4f);
-    };
-    if (wayToGo() != 0.f)
-        player.repeatUntil("the menu to scroll", pull, [&] { return wayToGo() == 0.f; });
-    return item;
+    steps::cake::scrollToItem(player, awaitItem(player, category, number));
 }
 
 void tapItem(Player& player, std::string_view category, int number)
 {
-    player.tap(reachItem(player, category, number));
-    player.wait(0.6f);
+    steps::cake::tapItem(player, awaitItem(player, category, number));
 }
 
 void pullItem(Player& player, std::string_view category, int number, Vec2 to)
 {
-    const Vec2 from = player.pointOf(reachItem(player, category, number));
-    player.down(from);
-    player.slide(from - Vec2{90.f, 0.f}, 0.15f);
-    player.slide(to, 0.4f);
-    player.up();
-    player.wait(0.7f);
+    steps::cake::dragOut(player, awaitItem(player, category, number), to);
 }
 
 void pressNext(Player& player)
@@ -121,7 +101,7 @@ void paint(Player& player, int style)
     paintBand(player, -200.f, 260.f);
     player.drag("eraser", part("wings").getWorldPosition() + Vec2{-120.f, -120.f});
     player.wait(0.7f);
-    player.shot("stars");
+    player.shot("painted-stars");
     pressNext(player);
 }
 
@@ -167,6 +147,7 @@ void fly(Player& player)
         player.tap(fmt::format("icon00{}", effect));
         Player::expect(part(fmt::format("Particle0{}", effect)).isVisible(), "an effect to be switched on");
     }
+    player.wait(3.f);
     player.shot("effects");
     pressNext(player);
     player.wait(1.5f);

@@ -37,7 +37,9 @@ def _board():
         ground_shadow(960, 70).at(0, -358),
         legs,
         shaded(fluffy(box(884, 652, 126), 62, 0.42), WHITE, depth=5),
-        shaded(face, linear(lighten(velvet, 0.1), lighten(velvet, 0.34)), quilting, halo(820, WHITE, 0.3, 620), depth=9),
+        shaded(
+            face, linear(lighten(velvet, 0.1), lighten(velvet, 0.34)), quilting, halo(820, WHITE, 0.3, 620), depth=9
+        ),
         stroke(box(818, 588, 96), WHITE, 3.5, 0.7, dash=(13, 12)),
         shaded(pill(800, 26).at(0, -326), WOOD),
         bow(120, BLOSSOM, GOLD).at(0, 324),

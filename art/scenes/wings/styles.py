@@ -172,7 +172,7 @@ def _dragon():
         ("M138,236Q270,270 372,176Q312,80 356,-44Q300,140 138,236Z", LILAC),
     )
     arm = shaded(limb((2, 0, 20), (52, 128, 15), (*wrist, 13)), LILAC)
-    spikes = group(shaded(leaf(44, 30), GOLD).turn(turn).at(at) for turn, at in ((66, (32, 96)), (52, (66, 160))))
+    spikes = shaded(leaf(38, 26), GOLD).turn(52).scatter([(62, 152), (92, 192)])
     return Style(
         "dragon",
         VIOLET,
