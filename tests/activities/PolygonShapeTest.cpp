@@ -11,8 +11,9 @@ namespace {
 TEST(PolygonTest, HoldsItsEdgesButNotItsNotch)
 {
     const std::vector<Vec2> notched{{0, 0}, {100, 0}, {100, 100}, {50, 40}, {0, 100}};
-    const std::pair<Vec2, bool> cases[] = {{{10, 10}, true},  {{90, 70}, true},  {{50, 0}, true},    {{50, 40}, true},
-                                           {{50, 80}, false}, {{-5, 10}, false}, {{-50, -50}, false}, {{120, 0}, false}};
+    const std::pair<Vec2, bool> cases[] = {{{10, 10}, true},    {{90, 70}, true},  {{50, 0}, true},
+                                           {{50, 40}, true},    {{50, 80}, false}, {{-5, 10}, false},
+                                           {{-50, -50}, false}, {{120, 0}, false}};
     for (const auto& [point, inside] : cases)
         for (int ray = 0; ray < 200; ++ray)
             ASSERT_EQ(PointInPolygon(point, notched), inside) << point.x << ", " << point.y;

@@ -145,7 +145,9 @@ TEST_F(WingDesignTest, TheBrushStaysUnderTheFingerHoweverItWasTaken)
     auto& brush = part<QXSprite>("brush");
     const Vec2 offWing = seam() + Vec2{0.f, 220.f} - kPenTip;
     const Callback ways[] = {
-        [&] { down(player().pointOf(&brush) + Vec2{20.f, -40.f}); },
+        [&] {
+            down(player().pointOf(&brush) + Vec2{20.f, -40.f});
+        },
         [&] { down(seam()); },
         [&] { pullItem(2, seam()); },
     };
@@ -204,8 +206,8 @@ TEST_F(WingDesignTest, TheStoredStarsFollowTheWishAndNotAnEarlierPlay)
         int lit;
         int stored;
     };
-    for (const Case& each : {Case{"p006_deco_1", 3, 3}, {"p006_deco_2", 2, -1}, {"p006_style_1", 3, 2},
-                             {"p006_pattern_1_1", 3, 2}}) {
+    for (const Case& each :
+         {Case{"p006_deco_1", 3, 3}, {"p006_deco_2", 2, -1}, {"p006_style_1", 3, 2}, {"p006_pattern_1_1", 3, 2}}) {
         enter(each.wish);
         advanceTo(Step::Stickers);
         tapItem(1);

@@ -117,7 +117,8 @@ void stick(Player& player, int wished)
     player.shot("finished");
 
     for (const auto& [side, size] : {std::pair{"left", Size{472, 668}}, {"right", Size{472, 688}}}) {
-        const auto wing = Image::load(fmt::format("{}{}_wing{}.png", files::writableFolder(), save().getSavePetsName(), side));
+        const auto wing =
+            Image::load(fmt::format("{}{}_wing{}.png", files::writableFolder(), save().getSavePetsName(), side));
         Player::expect(wing && wing->getSize() == size, fmt::format("the {} wing to be saved", side));
     }
 }
@@ -176,7 +177,8 @@ void makeWings(Player& player, bool buying)
     stick(player, stickerWish ? wished : 4);
     fly(player);
 
-    Player::expect(steps::finishWithStars(player) == (stickerWish ? 3 : 2), "a third star for the wished sticker alone");
+    Player::expect(steps::finishWithStars(player) == (stickerWish ? 3 : 2),
+                   "a third star for the wished sticker alone");
 }
 
 void play(Player& player)

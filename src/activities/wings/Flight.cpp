@@ -26,7 +26,8 @@ constexpr std::string_view kPetCategory = "p006_pet";
 /// What the toggle of that number switches: its effect, and the mark that says it is on.
 std::array<Node*, 2> switchedBy(const QXLayerJson& layout, int number)
 {
-    return {layout.getSubParticle(fmt::format("Particle0{}", number)), layout.getSubNode(fmt::format("00{}_s", number))};
+    return {layout.getSubParticle(fmt::format("Particle0{}", number)),
+            layout.getSubNode(fmt::format("00{}_s", number))};
 }
 
 } // namespace

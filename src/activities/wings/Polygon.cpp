@@ -36,7 +36,8 @@ std::optional<bool> isInsideByRay(Vec2 point, Vec2 far, std::span<const Vec2> ve
             return true;
         if (std::abs(cross(point, far, a)) < kEpsilon)
             return std::nullopt;
-        if (cross(point, a, far) * cross(point, b, far) < -kEpsilon && cross(a, point, b) * cross(a, far, b) < -kEpsilon)
+        if (cross(point, a, far) * cross(point, b, far) < -kEpsilon &&
+            cross(a, point, b) * cross(a, far, b) < -kEpsilon)
             inside = !inside;
     }
     return inside;

@@ -69,8 +69,8 @@ PolygonDef PolygonDef::copyData(bool keepName) const
 
 bool PolygonDef::contains(Vec2 point) const
 {
-    return std::ranges::any_of(polygons,
-                               [point](const MulPolygon& polygon) { return PointInPolygon(point, polygon.vertices()); });
+    return std::ranges::any_of(
+        polygons, [point](const MulPolygon& polygon) { return PointInPolygon(point, polygon.vertices()); });
 }
 
 PolygonShape* PolygonShape::getInstance()
