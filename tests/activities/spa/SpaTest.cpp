@@ -297,6 +297,9 @@ TEST_F(SpaTest, TwoQuickLastDropsEndTheRemovalOnce)
     player().drag(onFace(0.f, -150.f), "dish");
     player().drag(bone("yanl"), "dish", 0.03f);
     player().drag(bone("yanr"), "dish", 0.03f);
+    player().wait(0.5f);
+    // The pet's two reactions take turns, and the first went to the towel.
+    EXPECT_EQ(parlour().getPet()->getSkeleton()->getPlayingAnimationName(), "aniHappy");
     waitForStep(player(), Step::Painting);
     player().wait(4.f);
     EXPECT_EQ(
