@@ -119,6 +119,9 @@ TEST_F(SceneTest, ASwapDuringAFadeEndsThatFadeAndLeaksNothing)
     director().replaceScene({witness("a"), 1.f});
     wait(0.2f);
     scene()->runAction(forever(after(1.f, [held = Ref<Node>(scene())] {})));
+    Scene* passedOver = witness("never");
+    passedOver->scheduleOnce("step", 1.f, [held = Ref(passedOver)] {});
+    director().replaceScene(passedOver);
     director().replaceScene({witness("b"), 1.f});
     wait(1.5f);
     EXPECT_THAT(log, ElementsAre("a enters", "a is in", "b enters", "a exits", "b is in"));

@@ -71,8 +71,10 @@ TEST_F(Screenshot, SavingLeavesTheHeldImageAlone)
     }
     EXPECT_TRUE(*getLastScreenShotImage() == held);
 
-    host.answers[HostAction::TemporaryFolder] = path("no/such/");
-    EXPECT_EQ(saveLastScreenShot(true, false), "");
+    for (const std::string& folder : {std::string(), path("no/such/")}) {
+        host.answers[HostAction::TemporaryFolder] = folder;
+        EXPECT_EQ(saveLastScreenShot(true, false), "");
+    }
 }
 
 TEST_F(Screenshot, TheAlbumHearsOnlyOfPicturesThatWereSaved)

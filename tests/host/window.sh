@@ -26,6 +26,7 @@ await_size() {
 }
 
 refuses "no display" env -u DISPLAY "$mirel" --data "$folder"
+refuses "OpenGL" env SDL_VIDEO_EGL_DRIVER=/dev/null SDL_VIDEO_GL_DRIVER=/dev/null "$mirel" --data "$folder"
 refuses "missing" env MIREL_ASSETS="$folder" "$mirel" --data "$folder"
 refuses "cannot be written" "$mirel" --data /dev/null/saves
 refuses "--size" "$mirel" --data "$folder" --size large

@@ -25,8 +25,12 @@ void endScene(Node* scene)
 
 void Director::replaceScene(Fade fade)
 {
-    if (fade.scene)
-        pending_ = std::move(fade);
+    if (!fade.scene)
+        return;
+    // A scene that loses its turn may be held by its own waiting steps, which would now wait for ever.
+    const std::optional<Fade> passedOver = std::exchange(pending_, std::move(fade));
+    if (passedOver && passedOver->scene != pending_->scene && !passedOver->scene->isRunning())
+        passedOver->scene->cleanup();
 }
 
 Node* Director::getOverlay()

@@ -129,8 +129,9 @@ bool saveLastScreenShot(std::string_view file, bool jpg, bool unpremultiply)
 
 std::string saveLastScreenShot(bool jpg, bool unpremultiply)
 {
-    const std::string path = getTemporaryFolderPath() + "screenshot" + extensionFor(jpg);
-    return saveLastScreenShot(path, jpg, unpremultiply) ? path : "";
+    const std::string folder = getTemporaryFolderPath();
+    const std::string path = folder + "screenshot" + extensionFor(jpg);
+    return !folder.empty() && saveLastScreenShot(path, jpg, unpremultiply) ? path : "";
 }
 
 bool saveLastScreenShotToSystemAlbum(std::string_view album, bool jpg, bool unpremultiply)

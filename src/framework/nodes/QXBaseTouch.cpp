@@ -1,6 +1,8 @@
 #include "framework/nodes/QXBase.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scheduler.h"
+#include "framework/bridge/QXUtilsTimer.h"
 #include "framework/util/Text.h"
 #include "framework/util/Time.h"
 
@@ -196,6 +198,9 @@ void QXBase::removeTouchEventListener()
 void QXBase::doOnEnter()
 {
     autoAddTouchEventListener();
+    // The clean-up of an earlier removal has ended the timer, but not the wish to follow.
+    if (following_.leader)
+        followNode(following_.leader, following_.offset, following_.scale, following_.rotation);
 }
 
 void QXBase::doOnExit()
@@ -404,13 +409,21 @@ void QXBase::endThisTouch(const Touch& touch)
 {
     static int endings = 0;
     finger_.endedByCode = true;
-    node_->scheduleOnce(QXUtils::stringAddInt("EndTouchId", ++endings), 0.f, [this, touch, serial = finger_.serial] {
-        if (serial != finger_.serial)
+
+    // Nothing else will free the node now, so the step must not miss: it names the node's own finger, whichever the
+    // caller had at hand, and is no timer of the node's, which the node might stop.
+    Touch own = touch;
+    if (finger_.touching)
+        own.id = finger_.id;
+    const auto end = [this, node = Weak(node_), own, serial = finger_.serial] {
+        const Ref<Node> held = node.get();
+        if (!held || serial != finger_.serial)
             return;
         finger_.endedByCode = false;
-        touchEnded(touch);
+        touchEnded(own);
         finger_.endedByCode = true;
-    });
+    };
+    scheduler().scheduleOnce(&QXUtilsTimer::instance(), QXUtils::stringAddInt("EndTouchId", ++endings), 0.f, end);
 }
 
 void QXBase::cancelThisTouch(const Touch& /*touch*/)

@@ -191,7 +191,16 @@ void NVModalDialog::setKeyEscapeClose(bool on)
 
 bool NVModalDialog::touchBegan(const Touch& touch)
 {
-    return isVisible() && isEnabled() && !getContent()->containsTouchLocation(touch) && QXLayer::touchBegan(touch);
+    if (!isVisible() || !isEnabled())
+        return false;
+    const bool onContent = getContent()->containsTouchLocation(touch);
+    if (!onContent && QXLayer::touchBegan(touch))
+        return true;
+
+    // Nobody here has a use for these two, but what lies below must not get them: a canvas would paint with either.
+    const bool isSecondFinger = globalMovingTouchId != kNoTouch && globalMovingTouchId != touch.id;
+    const bool isTooEarly = onContent && !content_->isVisible();
+    return getContent()->isEnabled() && (isSecondFinger || isTooEarly);
 }
 
 } // namespace mirel

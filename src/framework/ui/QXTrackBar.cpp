@@ -72,10 +72,10 @@ void QXTrackBar::setSelectIndex(int index)
     dot->setVisible(false);
 }
 
-QXBase* QXTrackBar::clone(bool withTouch, bool /*cloneOthers*/)
+QXBase* QXTrackBar::clone(bool /*withTouch*/, bool /*cloneOthers*/)
 {
     QXTrackBar* copy = create();
-    copyProperties(this, copy, withTouch);
+    copyProperties(this, copy, true);
     copy->style_ = style_;
     copy->count_ = count_;
     copy->recreateSprites();

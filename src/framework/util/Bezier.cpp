@@ -9,6 +9,9 @@ namespace mirel::QXUtils {
 
 namespace {
 
+/// Only a damaged file has a longer segment, and its points could fill the memory.
+constexpr float kLongestSegment = 65536.f;
+
 struct CurveFile {
     std::vector<BezierPath> anchors;
     /// Every index is that of an anchor.
@@ -69,7 +72,7 @@ std::vector<Vec2> getPointVector(Vec2 start, Vec2 control1, Vec2 control2, Vec2 
     Vec2 previous = start;
     for (const Vec2 point : sample(std::max(steps, 2)))
         length += glm::distance(std::exchange(previous, point), point);
-    return sample(static_cast<int>(length / std::max(spacing, 1)));
+    return sample(length <= kLongestSegment ? static_cast<int>(length / std::max(spacing, 1)) : 0);
 }
 
 std::vector<std::vector<Vec2>> readBezierPonitsFromPlist(std::string_view file, int spacing, int steps)

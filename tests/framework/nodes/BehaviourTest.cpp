@@ -106,6 +106,11 @@ TEST_F(BehaviourTest, AFollowerMatchesItsLeaderAcrossSpacesAndOutlivesIt)
     EXPECT_EQ(follower->getScale(), 1.5f);
     EXPECT_EQ(follower->getRotation(), 40.f);
 
+    follower->removeFromParent();
+    add(follower);
+    step();
+    EXPECT_AT(follower->getPosition(), 305, 200);
+
     leader->removeFromParent();
     step(3);
     EXPECT_EQ(follower->getFollowingNode(), nullptr);

@@ -281,6 +281,16 @@ TEST_F(TouchTest, ThePendingEndOfATouchDiesWithItsNode)
     EXPECT_EQ(QXBase::globalMovingTouchId, QXBase::kNoTouch);
 }
 
+TEST_F(TouchTest, AnEndFromCodeArrivesWhicheverFingerItNamesAndThoughTheNodeStopsItsTimers)
+{
+    down(kMiddle, 2);
+    node->endThisTouch({.id = 0, .location = kMiddle});
+    node->unscheduleAll();
+    step();
+    EXPECT_FALSE(node->isTouching());
+    EXPECT_EQ(heard(), "click ended");
+}
+
 TEST_F(TouchTest, ADroppedTouchIsSilentAndLeavesTheNodeReady)
 {
     const std::function<void()> ways[] = {

@@ -54,6 +54,32 @@ TEST_F(DialogTest, DarkensTheGameAndKeepsEveryTouchFromIt)
     EXPECT_EQ(heard(), "closed");
 }
 
+TEST_F(DialogTest, ASecondFingerAndOneThatBeatsTheContentGoNowhere)
+{
+    const auto reachesBelow = [below = note("below")](const Touch&) {
+        below();
+        return false;
+    };
+    const Listener aboveTheGame = events().onTouch(add(Node::create()), {.began = reachesBelow});
+    dialog->setLocalZOrder(1);
+    dialog->setClickOutsideClose(true);
+    dialog->show();
+    tap(kInside);
+    wait(0.9f);
+    EXPECT_EQ(heard(), "shown");
+
+    for (const Vec2 first : {kInside, kOutside}) {
+        down(first);
+        for (const Vec2 second : {kInside, kOutside}) {
+            down(second, 1);
+            up(1);
+        }
+        EXPECT_EQ(heard(), "");
+        up();
+    }
+    EXPECT_EQ(heard(), "closed");
+}
+
 TEST_F(DialogTest, TheBackKeyClosesItOnceAndThenReachesTheGame)
 {
     open(kDialogEaseBack);

@@ -94,6 +94,8 @@ TEST_F(BezierTest, CurvesAreResampledAndThoseWithUnknownAnchorsSkipped)
     EXPECT_TRUE(curves[1].empty());
     EXPECT_EQ(readBezierPonitsFromPlist("path.plist", 500, 0)[0], std::vector{Vec2(90, 0)});
     EXPECT_TRUE(preReadBezierPlist("nothing.plist").empty());
+    for (const float absurd : {1e9f, 1e38f, NAN})
+        EXPECT_TRUE(getPointVector({}, {}, {}, {absurd, 0.f}, 1, 10).empty());
 }
 
 TEST_F(BezierTest, AMoveToTheFirstAnchorLeavesByTheLastOnesHandle)
