@@ -46,7 +46,8 @@ MUDDY = (
 
 def _bead(w):
     glint = stroke("M-9,-10Q-11,0 -5,8", WHITE, 4.5).scale(w / 36)
-    return shaded(drop(w), lighten(SKY, 0.1), glint, ink=OCEAN, line=2.8)
+    rim = stroke(drop(w), WHITE, 9)  # or it would be lost on the elephant
+    return rim + shaded(drop(w), lighten(SKY, 0.1), glint, ink=OCEAN, line=2.8)
 
 
 def _trickle(w, length):
