@@ -48,7 +48,9 @@ bool StarProgressBar::init(Node* parent, _eDirection direction)
     setPosition(parent->toLocal(
         {onRight ? screen.maxX() : screen.minX() - kLeftOverhang, view().getDesignSize().height / 2.f - kBelowMiddle}));
     saveCurrentProperties();
-    setPositionX(getPositionX() + (onRight ? 1.f : -1.f) * getContentSize().width);
+    // A long screen goes on past the area that keeps clear of its cut-out, and the bar must wait beyond that too.
+    const float margin = screen.minX() - view().getVisibleRect().minX();
+    setPositionX(getPositionX() + (onRight ? 1.f : -1.f) * (getContentSize().width + margin));
     parent->addChild(this, kZOrder);
     return true;
 }
