@@ -61,7 +61,7 @@ def birthday(scene):
     card = scene.sprite("pop", paper, (CENTRE[0], 300), anchor=ORIGIN)
     _heading(card, "Text001", (0, 218), 32, VIOLET)
     card.label("Text002", "", (110, 116), 26, size=_PROMISE_BOX)
-    card.sprite("pet", None, (-220, -148), scale=0.37)
+    card.sprite("pet", None, (-220, -148), scale=0.34)
     for caption, area, x, colour in leaves:
         _heading(card, caption, (x, 41), 28, colour)
         _digits(card, area, (x, -28), (180, 160), 1.8)
