@@ -21,6 +21,13 @@ Image expectPicture(const std::string& file)
     return image;
 }
 
+/// The table numbers a style's folder with one digit, the hub with three.
+std::string asTheHubReadsIt(std::string folder)
+{
+    const std::size_t name = folder.rfind('/', folder.size() - 2) + 1;
+    return folder.size() - name == 2 ? folder.insert(name, "00") : folder;
+}
+
 TEST_F(BakedPicturesTest, EveryCategoryHasItsIconsAndNoTwoAreAlike)
 {
     for (const ScrollCategoryConfig& category : keyedRows<ScrollCategoryConfig>()) {
@@ -45,11 +52,12 @@ TEST_F(BakedPicturesTest, EveryItemHasWhatItDragsAndWhatItApplies)
 
         expectPicture(item.itemFile);
         if (item.resourcePath.ends_with('/')) {
-            const auto names = files::list(files::assetFolder() + item.resourcePath);
-            EXPECT_FALSE(names.empty()) << item.resourcePath << " is empty";
+            const std::string folder = asTheHubReadsIt(item.resourcePath);
+            const auto names = files::list(files::assetFolder() + folder);
+            EXPECT_FALSE(names.empty()) << folder << " is empty";
             for (const std::string& name : names) {
                 if (name.ends_with(".png") || name.ends_with(".jpg"))
-                    expectPicture(item.resourcePath + name);
+                    expectPicture(folder + name);
             }
         } else if (item.resourcePath != item.itemFile) {
             expectPicture(item.resourcePath);
