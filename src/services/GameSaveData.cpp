@@ -4,12 +4,12 @@
 #include "engine/input/Events.h"
 #include "framework/bridge/Folders.h"
 #include "framework/util/Text.h"
+#include "services/Calendar.h"
 #include "services/util/Lists.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 namespace mirel {
@@ -73,8 +73,6 @@ constexpr std::string_view kNewPhotosKey = "SaveNewImageList";
 
 constexpr int kEatingEffects = 7;
 constexpr int kLastGiftDay = 99;
-/// A last gift further in the future than this was taken under a wrong clock. Waiting for it could take years.
-constexpr std::chrono::days kLongestGiftWait{31};
 
 std::optional<GameSaveData>& instance()
 {
@@ -118,17 +116,6 @@ int lastStyleOf(std::string_view category)
 {
     const ScrollCategoryConfig* row = ConfigDataTemplate<ScrollCategoryConfig>::Tem(category);
     return row ? row->numberedItems() - 1 : 0;
-}
-
-/// Of "20260314"; nothing for a text that is no date.
-std::optional<std::chrono::sys_days> parseDate(std::string_view text)
-{
-    using namespace std::chrono;
-    const int digits = QXUtils::leadingInt(text);
-    if (digits <= 0 || digits > 9999'12'31)
-        return std::nullopt;
-    const year_month_day date = year(digits / 10000) / (digits / 100 % 100) / (digits % 100);
-    return date.ok() ? std::optional(sys_days(date)) : std::nullopt;
 }
 
 } // namespace
@@ -238,14 +225,7 @@ void GameSaveData::setPlayedItemAni(std::string_view item)
 
 bool GameSaveData::isNewDay()
 {
-    const std::string last = settings().getString(kGiftDateKey);
-    const std::string today = QXUtils::getSystemYMD();
-    if (last == today || kLoginDays.get() > kLastGiftDay)
-        return false;
-
-    const auto lastDay = parseDate(last);
-    const auto thisDay = parseDate(today);
-    return !lastDay || !thisDay || *thisDay > *lastDay || *lastDay - *thisDay > kLongestGiftWait;
+    return kLoginDays.get() <= kLastGiftDay && isNewDaySince(settings().getString(kGiftDateKey));
 }
 
 int GameSaveData::getLoginDays() const

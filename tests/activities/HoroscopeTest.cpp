@@ -192,6 +192,20 @@ TEST_F(HoroscopeTest, AReadingAndItsVisitLastUntilALaterDate)
     EXPECT_EQ(visits::getDays(), 2);
 }
 
+TEST_F(HoroscopeTest, AVisitUnderAClockYearsAheadLocksNothing)
+{
+    clock::setWallMs(clock::localMs(2040, 1, 1, 12));
+    enterAsLion();
+    tapBall(player());
+    readReading(player());
+
+    setDay(1);
+    relaunch();
+    enter();
+    EXPECT_FALSE(fortune::find(kLion));
+    EXPECT_FALSE(visits::isCountedToday());
+}
+
 TEST_F(HoroscopeTest, ThirtyDaysPayTheGiftsOfEveryRound)
 {
     const std::vector<std::string> items{"p002_bg_3", "pets_dress_12", "mirel_dress_11"};

@@ -5,11 +5,11 @@
 #include "config/P009Message.h"
 #include "engine/core/Random.h"
 #include "framework/bridge/Folders.h"
+#include "services/Calendar.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 namespace mirel::fortune {
@@ -183,11 +183,10 @@ void setRestingAngle(int sign, int degrees)
 
 bool turnToToday()
 {
-    const std::string today = QXUtils::getSystemYMD();
-    if (std::atol(settings().getString(kDateKey).c_str()) >= std::atol(today.c_str()))
+    if (!isNewDaySince(settings().getString(kDateKey)))
         return false;
 
-    GameSaveData::getInstance()->setDdata(kDateKey, today);
+    GameSaveData::getInstance()->setDdata(kDateKey, QXUtils::getSystemYMD());
     for (int sign = 1; sign <= zodiac::kSigns; ++sign)
         forget(sign);
     return true;

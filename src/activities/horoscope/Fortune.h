@@ -44,7 +44,7 @@ Reading draw(int sign);
 int getRestingAngle(int sign);
 void setRestingAngle(int sign, int degrees);
 
-/// Forgets every reading when the date is later than it has ever been, and says whether it is.
+/// Forgets every reading when a new day has begun, and says whether one has.
 bool turnToToday();
 
 } // namespace mirel::fortune
