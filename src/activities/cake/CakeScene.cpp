@@ -29,19 +29,18 @@ bool CakeScene::initStep(std::string_view layout)
     if (!PBase::init())
         return false;
     initSceneJson(layout);
-    layoutIsWhole_ = sceneJson_ != nullptr;
-    if (layoutIsWhole_)
+    if (isLayoutWhole())
         findNodes();
-    if (layoutIsWhole_)
+    if (isLayoutWhole())
         prepare();
-    return layoutIsWhole_;
+    return isLayoutWhole();
 }
 
 void CakeScene::startGame()
 {
     PBase::startGame();
     starBar_->show(true, kStarBarWait, false);
-    if (layoutIsWhole_)
+    if (isLayoutWhole())
         begin();
 }
 
@@ -60,7 +59,7 @@ void CakeScene::restoreStars()
 
 void CakeScene::onSnapshotBefore()
 {
-    PBase::onSnapshotBefore();
+    Activity::onSnapshotBefore();
     if (!sceneJson_)
         return;
     for (const std::string_view finger :
@@ -70,7 +69,7 @@ void CakeScene::onSnapshotBefore()
 
 void CakeScene::onSnapshotClosed()
 {
-    PBase::onSnapshotClosed();
+    Activity::onSnapshotClosed();
     for (Node* node : std::exchange(hiddenForPhoto_, {}))
         node->setVisible(true);
 }

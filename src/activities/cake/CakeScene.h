@@ -1,15 +1,14 @@
 #pragma once
 
-#include "flow/PBase.h"
+#include "flow/Activity.h"
 
 #include <string_view>
 #include <vector>
 
 namespace mirel {
 
-/// What the five steps of the cake have in common. A step whose layout lacks a node never begins, and leaves the
-/// child with the home button; so once `begin` is called, whatever `need` gave is there.
-class CakeScene : public PBase {
+/// What the five steps of the cake have in common. Once `begin` is called, whatever `need` gave is there.
+class CakeScene : public Activity {
 public:
     void onExit() override;
 
@@ -25,13 +24,6 @@ protected:
     virtual void prepare() = 0;
     /// Called as the game starts.
     virtual void begin() = 0;
-
-    template <class T = QXSprite> T* need(std::string_view name)
-    {
-        T* node = sceneJson_->getSubNode<T>(name);
-        layoutIsWhole_ = layoutIsWhole_ && node;
-        return node;
-    }
 
     void startGame() final;
     /// Lights the stars that earlier steps have won.
@@ -57,7 +49,6 @@ protected:
     static void playSoundLater(std::string_view key, float wait);
 
 private:
-    bool layoutIsWhole_ = false;
     std::vector<Ref<Node>> hiddenForPhoto_;
 };
 

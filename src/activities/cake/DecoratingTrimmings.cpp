@@ -1,6 +1,5 @@
 #include "activities/cake/Decorating.h"
 
-#include "flow/Loading.h"
 #include "services/GameSaveData.h"
 #include "services/animation/JTTipHelper.h"
 #include "services/util/Particles.h"
@@ -210,7 +209,7 @@ void P004_4::handOverCake()
     decorationLayer_->cloneToNode(sceneJson_, QXBase::kSameZOrder, false, true);
     GameUtils::layerChange(decorationLayer_, kept);
     GameSaveData::getInstance()->saveGameNode(kept);
-    Loading::gotoScene(GameNumber::CakeServing);
+    goOnTo(GameNumber::CakeServing);
 }
 
 } // namespace mirel

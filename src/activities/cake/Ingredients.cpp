@@ -1,7 +1,6 @@
 #include "activities/cake/Ingredients.h"
 
 #include "engine/actions/Actions.h"
-#include "flow/Loading.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
 #include "services/animation/JTActionHelper.h"
@@ -497,7 +496,7 @@ void P004::onNextButtonClick(Node* node, QXTouchEvent* event)
 {
     PBase::onNextButtonClick(node, event);
     GameSaveData::getInstance()->setp004PutIntoSeq(putIntoSeq_);
-    runActionDelay(0.5f, [] { Loading::gotoScene(GameNumber::CakeMixing); });
+    runActionDelay(0.5f, [this] { goOnTo(GameNumber::CakeMixing); });
 }
 
 } // namespace mirel

@@ -1,7 +1,6 @@
 #include "activities/cake/Mixing.h"
 
 #include "engine/actions/Actions.h"
-#include "flow/Loading.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
 #include "services/animation/Interaction.h"
@@ -394,7 +393,7 @@ void P004_2::onNextButtonClick(Node* node, QXTouchEvent* event)
 {
     PBase::onNextButtonClick(node, event);
     if (colouringDone_)
-        runActionDelay(2.f, [] { Loading::gotoScene(GameNumber::CakeOven); });
+        runActionDelay(2.f, [this] { goOnTo(GameNumber::CakeOven); });
     else
         moveInSesu();
 }

@@ -1,7 +1,6 @@
 #include "activities/cake/Oven.h"
 
 #include "engine/actions/Actions.h"
-#include "flow/Loading.h"
 #include "services/Common.h"
 #include "services/animation/JTActionHelper.h"
 #include "services/animation/JTTipHelper.h"
@@ -190,7 +189,7 @@ void P004_3::gotoNext()
 {
     JTUtils::playParticle("complete", this);
     Common::sound.play("Common:057");
-    runActionDelay(kPause, [] { Loading::gotoScene(GameNumber::CakeDecorating); });
+    runActionDelay(kPause, [this] { goOnTo(GameNumber::CakeDecorating); });
 }
 
 } // namespace mirel

@@ -65,16 +65,14 @@ void P004_5::findNodes()
                                   .mouthArea = need<Node>(names.mouthArea)};
     }
     table_ = need<Node>("table");
-    finale_ = {need<ParticleSystem>("caidai01"), need<ParticleSystem>("caidai02"), need<ParticleSystem>("caidai03"),
-               need<ParticleSystem>("caidai04"), need<ParticleSystem>("push002")};
+    finale_ = needRibbons();
+    finale_.emplace_back(needEffect("push002"));
 }
 
 void P004_5::prepare()
 {
     for (Node* marker : markers_)
         marker->setVisible(false);
-    for (ParticleSystem* confetti : finale_)
-        confetti->stopSystem();
     initPetUI();
 }
 

@@ -50,7 +50,7 @@ private:
     /// The nodes that only mark places, or are copied.
     std::vector<Ref<Node>> markers_;
     Ref<Node> table_;
-    std::array<Ref<ParticleSystem>, 5> finale_;
+    Ribbons finale_;
     Ref<ScrollLayer> petMenu_;
     Ref<NVModalDialogEx> crowdDialog_;
     bool firstEatDone_ = false;

@@ -51,53 +51,45 @@ bool P007Care002::init()
     return true;
 }
 
-ParticleSystem* P007Care002::requireEffect(std::string_view name)
-{
-    auto* effect = require<ParticleSystem>(name);
-    if (effect)
-        effect->stopSystem();
-    return effect;
-}
-
 bool P007Care002::findNodes()
 {
-    bath_ = require("bath");
-    bathFront_ = require("bath_f");
-    water_ = require("water001");
-    pattern_ = require("pattern001");
+    bath_ = need("bath");
+    bathFront_ = need("bath_f");
+    water_ = need("water001");
+    pattern_ = need("pattern001");
     for (int number = 1; number <= kFlowers; ++number)
-        flowers_.emplace_back(require<Node>(fmt::format("flower00{}", number)));
+        flowers_.emplace_back(need<Node>(fmt::format("flower00{}", number)));
     for (int number = 1; number <= kWheels; ++number)
-        wheels_.emplace_back(require(fmt::format("lun00{}", number)));
+        wheels_.emplace_back(need(fmt::format("lun00{}", number)));
     for (int number = 1; number <= kBigBubbles; ++number)
-        bigBubbles_.emplace_back(require(fmt::format("bubble00{}", number)));
+        bigBubbles_.emplace_back(need(fmt::format("bubble00{}", number)));
     for (int number = 1; number <= kSalts; ++number) {
-        salts_.push_back({require(fmt::format("shelf00{}", number)), require(fmt::format("bathbombs_{}", number)),
-                          requireEffect(fmt::format("007bath00{}", number))});
+        salts_.push_back({need(fmt::format("shelf00{}", number)), need(fmt::format("bathbombs_{}", number)),
+                          needEffect(fmt::format("007bath00{}", number))});
     }
 
-    bucket_ = require<QXSkeletonAnimation>("bucket");
-    soapDish_ = require("soapbox");
-    soap_ = require("soap");
-    soapShadow_ = require<Node>("soap_s");
-    soapSuds_ = require<Node>("soapparticle");
-    brush_ = require("bubblebrush");
-    shower_ = require("head");
+    bucket_ = need<QXSkeletonAnimation>("bucket");
+    soapDish_ = need("soapbox");
+    soap_ = need("soap");
+    soapShadow_ = need<Node>("soap_s");
+    soapSuds_ = need<Node>("soapparticle");
+    brush_ = need("bubblebrush");
+    shower_ = need("head");
 
-    petPanel_ = require<QXLayer>("petPanel");
-    petShadow_ = require<Node>("pet_s");
-    wetArea_ = require<Node>("Panel_1");
-    headDirt_ = require("dirty_h");
-    bodyDirt_ = require("dirty_b");
+    petPanel_ = need<QXLayer>("petPanel");
+    petShadow_ = need<Node>("pet_s");
+    wetArea_ = need<Node>("Panel_1");
+    headDirt_ = need("dirty_h");
+    bodyDirt_ = need("dirty_b");
 
-    spray_ = requireEffect("waterout");
-    melt_ = requireEffect("007melt");
-    extraMelt_ = requireEffect("007melt02");
-    steam_ = requireEffect("007idle");
+    spray_ = needEffect("waterout");
+    melt_ = needEffect("007melt");
+    extraMelt_ = needEffect("007melt02");
+    steam_ = needEffect("007idle");
     for (int number = 1; number <= kPetalBursts; ++number)
-        petalBursts_.emplace_back(requireEffect(fmt::format("007flower{}", number)));
-    backSplashes_ = {requireEffect("007water_r"), requireEffect("007water_l")};
-    frontSplashes_ = {requireEffect("007water_r_f"), requireEffect("007water_l_f")};
+        petalBursts_.emplace_back(needEffect(fmt::format("007flower{}", number)));
+    backSplashes_ = {needEffect("007water_r"), needEffect("007water_l")};
+    frontSplashes_ = {needEffect("007water_r_f"), needEffect("007water_l_f")};
     return isPlayable();
 }
 

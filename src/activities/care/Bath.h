@@ -31,8 +31,6 @@ private:
     // Bath.cpp: the set-up, the steps, the bucket, the pet and the toys
 
     bool findNodes();
-    /// An effect of the layout, stopped until it is wanted.
-    ParticleSystem* requireEffect(std::string_view name);
     bool initGameStart();
     void showGameStart();
     void onStartClickEvent();

@@ -2,7 +2,6 @@
 
 #include "components/util/MyUtils.h"
 #include "engine/actions/Actions.h"
-#include "flow/Loading.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
 #include "services/animation/JTTipHelper.h"
@@ -15,7 +14,6 @@ namespace mirel {
 namespace {
 
 constexpr int kLaterTipDelay = 6;
-constexpr std::string_view kTipTimer = "updateTip";
 constexpr int kFidgetInterval = 12;
 constexpr float kSlideWait = 0.5f;
 constexpr float kSlideSeconds = 0.5f;
@@ -43,7 +41,6 @@ bool CareScene::initStage(std::string_view layout)
     petModel_->isPlayAutoVoice = true;
     petModel_->isPlayClickVoice = true;
     petModel_->getSkeleton()->setSkin("default");
-    playable_ = true;
     return true;
 }
 
@@ -60,12 +57,6 @@ ParticleSystem* CareScene::playParticleAt(std::string_view file, Node* parent, V
         effect->setScale(scale);
     }
     return effect;
-}
-
-void CareScene::goOnTo(GameNumber next) const
-{
-    if (isEnabled())
-        Loading::gotoScene(next);
 }
 
 // The pet
@@ -142,32 +133,6 @@ void CareScene::ArrowTip(Vec2 from, Vec2 to)
 void CareScene::ArrowTipStop()
 {
     MyUtils::stopArrowTip(this);
-}
-
-void CareScene::ArrowTipVisi(bool visible)
-{
-    if (Node* finger = getChildByName(JTTipHelper::kDragFinger))
-        finger->setVisible(visible);
-}
-
-void CareScene::updateTip(float /*dt*/)
-{
-    ArrowTipVisi(false);
-}
-
-void CareScene::onSnapshotBefore()
-{
-    PBase::onSnapshotBefore();
-    ArrowTipVisi(false);
-    // Each round of the hint shows the finger anew, and it would be drawn over the photo.
-    schedule(kTipTimer, 0.f, [this](float dt) { updateTip(dt); });
-}
-
-void CareScene::onSnapshotClosed()
-{
-    PBase::onSnapshotClosed();
-    unschedule(kTipTimer);
-    ArrowTipVisi(true);
 }
 
 } // namespace mirel

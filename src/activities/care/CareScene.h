@@ -1,13 +1,13 @@
 #pragma once
 
 #include "components/model/Model.h"
-#include "flow/PBase.h"
+#include "flow/Activity.h"
 
 namespace mirel {
 
 /// What tidying, bath and towel have in common: the visiting pet, the finger that shows what to drag, and props that
 /// slide in from the right, hover until they are picked up, and slide out again.
-class CareScene : public PBase {
+class CareScene : public Activity {
 protected:
     /// How the bath tells the towel its stars: 2 once the wished salt is in, and 3 when that bath is finished.
     static constexpr std::string_view kStarsKey = "m_starBar007";
@@ -23,29 +23,16 @@ protected:
 
     explicit CareScene(int firstTipDelay) : tipDelay_(firstTipDelay) {}
 
-    void onSnapshotBefore() override;
-    void onSnapshotClosed() override;
-
     // The layout
 
     /// Loads the layout and puts the pet on its placeholder.
     bool initStage(std::string_view layout);
-    /// A node that the scene cannot be played without.
-    template <class T = QXSprite> T* require(std::string_view name)
-    {
-        T* node = sceneJson_->getSubNode<T>(name);
-        playable_ = playable_ && node;
-        return node;
-    }
     /// False when the layout lacks something. The scene then only shows, and its home button leads out.
-    bool isPlayable() const { return playable_; }
+    bool isPlayable() const { return isLayoutWhole() && petModel_; }
 
-    void later(float seconds, Callback callback) const { sceneJson_->runActionDelay(seconds, std::move(callback)); }
     void playSoundLater(float seconds, std::string_view key) const;
     /// Plays an effect at a point of `parent`. Null when it cannot be read.
     static ParticleSystem* playParticleAt(std::string_view file, Node* parent, Vec2 point, int z, float scale = 1.f);
-    /// Unless the player has just asked for home.
-    void goOnTo(GameNumber next) const;
 
     // The pet
 
@@ -84,16 +71,12 @@ protected:
     /// Between two world points.
     void ArrowTip(Vec2 from, Vec2 to);
     void ArrowTipStop();
-    void ArrowTipVisi(bool visible);
 
     Ref<QXSkeletonAnimation> petPlaceholder_;
     Ref<Model> petModel_;
 
 private:
-    void updateTip(float dt);
-
     int tipDelay_;
-    bool playable_ = false;
 };
 
 } // namespace mirel

@@ -34,13 +34,13 @@ bool P007Care001::init()
 
 bool P007Care001::initObject()
 {
-    bin_ = require("bin");
-    petShadow_ = require("pet_s");
-    headDirt_ = require("dirty_h");
-    bodyDirt_ = require("dirty_b");
+    bin_ = need("bin");
+    petShadow_ = need("pet_s");
+    headDirt_ = need("dirty_h");
+    bodyDirt_ = need("dirty_b");
     for (int number = 1; number <= kPieces; ++number) {
-        trashItems_.emplace_back(require(fmt::format("trash00{}", number)));
-        binPlaces_.emplace_back(require<Node>(fmt::format("pos0{}", number)));
+        trashItems_.emplace_back(need(fmt::format("trash00{}", number)));
+        binPlaces_.emplace_back(need<Node>(fmt::format("pos0{}", number)));
     }
     if (!isPlayable())
         return false;

@@ -17,7 +17,6 @@ namespace {
 constexpr char kLayout[] = "game/json/p007_care003.json";
 const PLoader kLoader = sceneLoader<P007Care003, kLayout>(GameNumber::CareTowel);
 
-constexpr int kConfettiCannons = 4;
 /// The opacity that one move of the towel takes from a mark. With no more than that left, the mark is dry.
 constexpr std::uint8_t kRub = 3;
 constexpr int kCheerTrack = 300;
@@ -38,12 +37,11 @@ bool P007Care003::init()
 
 bool P007Care003::initGameStart()
 {
-    towel_ = require("towel");
-    towelDrops_ = require<Node>("towelparticle");
-    headWater_ = require("water_h");
-    bodyWater_ = require("water_b");
-    for (int number = 1; number <= kConfettiCannons; ++number)
-        confetti_.emplace_back(require<ParticleSystem>(fmt::format("caidai0{}", number)));
+    towel_ = need("towel");
+    towelDrops_ = need<Node>("towelparticle");
+    headWater_ = need("water_h");
+    bodyWater_ = need("water_b");
+    confetti_ = needRibbons();
     if (!isPlayable())
         return false;
 
@@ -57,8 +55,6 @@ bool P007Care003::initGameStart()
     handleTouches(*towel_, &P007Care003::onTowelTouchBegin, &P007Care003::onTowelTouchMove,
                   &P007Care003::onTowelTouchEnd);
     towelDrops_->setVisible(false);
-    for (ParticleSystem* cannon : confetti_)
-        cannon->stopSystem();
     return true;
 }
 

@@ -30,7 +30,7 @@ private:
     Ref<Node> towelDrops_;
     Ref<QXSprite> headWater_;
     Ref<QXSprite> bodyWater_;
-    std::vector<Ref<ParticleSystem>> confetti_;
+    Ribbons confetti_;
 };
 
 } // namespace mirel

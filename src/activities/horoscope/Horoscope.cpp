@@ -60,11 +60,11 @@ bool P009::initStart()
     cover_ = need<QXLayer>("popPanel");
     textPanel_ = need<QXLayer>("textPanel");
     invitation_ = need<Label>("taptext");
-    reset_ = need<QXSprite>("reset");
+    reset_ = need("reset");
     findBirthdayNodes();
     findReadingNodes();
     findGiftNodes();
-    if (!isLayoutWhole_)
+    if (!isLayoutWhole())
         return false;
 
     cover_->setOpacity(kCoverOpacity);
@@ -122,7 +122,7 @@ void P009::onExit()
 
 void P009::onSnapshotBefore()
 {
-    PBase::onSnapshotBefore();
+    Activity::onSnapshotBefore();
     if (!isReady_)
         return;
     closeKeyboard();
@@ -132,7 +132,7 @@ void P009::onSnapshotBefore()
 
 void P009::onSnapshotClosed()
 {
-    PBase::onSnapshotClosed();
+    Activity::onSnapshotClosed();
     if (!isReady_)
         return;
     reset_->setVisible(true);

@@ -6,7 +6,7 @@
 #include "components/model/Model.h"
 #include "components/widgets/BlickTextField.h"
 #include "engine/render/ProgressBar.h"
-#include "flow/PBase.h"
+#include "flow/Activity.h"
 #include "services/GameSaveData.h"
 
 #include <array>
@@ -18,7 +18,7 @@ namespace mirel {
 ///
 /// The ball and the reset button are the only two ways to start anything, and both are off from then until it has
 /// ended, so no two steps ever overlap.
-class P009 final : public PBase {
+class P009 final : public Activity {
 public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
@@ -65,21 +65,6 @@ private:
 
     // Horoscope.cpp: set-up, and what the steps share
 
-    /// A node of the layout, or a direct child of `parent`, with its present look saved as its home. One that is
-    /// missing makes the set-up fail.
-    template <class T> T* need(std::string_view name) { return keep(sceneJson_->getSubNode<T>(name)); }
-    template <class T> T* need(const Node* parent, std::string_view name)
-    {
-        return keep(parent ? parent->getChildByName<T>(name) : nullptr);
-    }
-    template <class T> T* keep(T* node)
-    {
-        isLayoutWhole_ = isLayoutWhole_ && node;
-        if (QXBase* base = QXBase::convertToQXBase(node))
-            base->saveCurrentProperties();
-        return node;
-    }
-
     bool initStart();
     void showStart();
     static void setisNewDayData();
@@ -93,7 +78,6 @@ private:
     static void pop(Node* node);
     static void growIn(QXBase* node);
     static void shrinkAway(Node* node);
-    void later(float seconds, Callback step) { sceneJson_->runActionDelay(seconds, std::move(step)); }
     void showCover(bool shown);
     /// The crystal ball and the reset button.
     void setChoicesEnabled(bool enabled);
@@ -170,7 +154,6 @@ private:
     void payGift();
     void initMask();
 
-    bool isLayoutWhole_ = true;
     bool isReady_ = false;
     QXLayer* cover_ = nullptr;
     QXLayer* textPanel_ = nullptr;
@@ -194,7 +177,7 @@ private:
     QXLayer* reading_ = nullptr;
     QXSprite* readingGlow_ = nullptr;
     std::array<ParticleSystem*, 3> readingSparkles_{};
-    std::array<ParticleSystem*, 4> confetti_{};
+    Ribbons confetti_;
     Label* signName_ = nullptr;
     Label* signDates_ = nullptr;
     QXSprite* signPicture_ = nullptr;

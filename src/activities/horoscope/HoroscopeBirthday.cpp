@@ -37,30 +37,30 @@ void fillIn(DialogInputField& field, std::string_view digits)
 
 void P009::findBirthdayNodes()
 {
-    card_ = need<QXSprite>("pop");
+    card_ = need("pop");
     setText(need<Label>("Text001"), "text001");
     setText(need<Label>("Text002"), "text002");
     setText(need<Label>("Text_month"), "Text_month");
     setText(need<Label>("Text_day"), "Text_day");
     petPlace_ = need<Node>("pet");
-    confirmButton_ = need<QXSprite>("buttonyes");
-    closeButton_ = need<QXSprite>("close");
+    confirmButton_ = need("buttonyes");
+    closeButton_ = need("close");
 
     typingMask_ = need<QXLayer>("mengban");
     month_ = {.tapArea = need<QXLayer>("enterlayer01"),
-              .frame = need<QXSprite>("checkframe"),
+              .frame = need("checkframe"),
               .frameHolder = need<QXLayer>("Panel"),
-              .okButton = need<QXSprite>("checkbotton")};
+              .okButton = need("checkbotton")};
     day_ = {.tapArea = need<QXLayer>("enterlayer02"),
-            .frame = need<QXSprite>("checkframeTwo"),
+            .frame = need("checkframeTwo"),
             .frameHolder = need<QXLayer>("PanelT"),
-            .okButton = need<QXSprite>("checkbottonT")};
+            .okButton = need("checkbottonT")};
     setText(need<Label>(month_.frame, "caption"), "Text_month");
     setText(need<Label>(day_.frame, "caption"), "Text_day");
 
     errorCover_ = need<QXLayer>("popPanel001");
-    errorBox_ = need<QXSprite>("paycheck");
-    errorButton_ = need<QXSprite>("buttonno");
+    errorBox_ = need("paycheck");
+    errorButton_ = need("buttonno");
     setText(need<Label>("checktext"), "checktext");
 }
 

@@ -31,19 +31,19 @@ constexpr float kTappable = 1.7f;
 
 void P009::findGiftNodes()
 {
-    bar_ = need<QXSprite>("diybar_w");
-    barFill_ = need<QXSprite>("diybar");
-    barFront_ = need<QXSprite>("diybar_f");
+    bar_ = need("diybar_w");
+    barFill_ = need("diybar");
+    barFront_ = need("diybar_f");
     for (int number = 0; Present & present : presents_) {
         ++number;
-        present = {.closed = need<QXSprite>(fmt::format("gift00{}", number)),
+        present = {.closed = need(fmt::format("gift00{}", number)),
                    .glitter = need<ParticleSystem>(fmt::format("Particle0{}", number)),
-                   .emptied = need<QXSprite>(fmt::format("gift00{}_s", number)),
-                   .marker = need<QXSprite>(fmt::format("gift00{}_a", number)),
-                   .large = need<QXSprite>(fmt::format("giftopen0{}", number))};
+                   .emptied = need(fmt::format("gift00{}_s", number)),
+                   .marker = need(fmt::format("gift00{}_a", number)),
+                   .large = need(fmt::format("giftopen0{}", number))};
     }
-    prize_ = need<QXSprite>("gift");
-    prizeLight_ = need<QXSprite>("light");
+    prize_ = need("gift");
+    prizeLight_ = need("light");
     prizeGlow_ = need<ParticleSystem>("lightidle");
     prizeSparkles_ = {need<ParticleSystem>("Particle1"), need<ParticleSystem>("Particle3")};
 }

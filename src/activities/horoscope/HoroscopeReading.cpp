@@ -40,23 +40,22 @@ int restingAngleOf(int sign)
 
 void P009::findReadingNodes()
 {
-    wheel_ = need<QXSprite>("panel");
+    wheel_ = need("panel");
     reading_ = need<QXLayer>("popLayer");
-    readingGlow_ = need<QXSprite>("light_pop");
+    readingGlow_ = need("light_pop");
     signName_ = need<Label>("name");
     signDates_ = need<Label>("date");
-    signPicture_ = need<QXSprite>("icon");
+    signPicture_ = need("icon");
     signOrnament_ = need<Node>("009icon");
     message_ = need<Label>("Text");
-    okButton_ = need<QXSprite>("buttonyes002");
+    okButton_ = need("buttonyes002");
     setText(need<Label>("daily"), "daily");
 
     for (int number = 0; auto& sparkle : wheelSparkles_)
         sparkle = need<ParticleSystem>(fmt::format("start0{}", ++number));
     for (int number = 0; auto& sparkle : readingSparkles_)
         sparkle = need<ParticleSystem>(fmt::format("Particle00{}", ++number));
-    for (int number = 0; auto& shower : confetti_)
-        shower = need<ParticleSystem>(fmt::format("caidai0{}", ++number));
+    confetti_ = needRibbons();
     initPanl();
 }
 
@@ -71,7 +70,7 @@ void P009::initPanl()
         row.heartsPop = style.heartsPop;
         row.sparkle = need<Node>(fmt::format("staridle00{}", index + 1));
         for (int number = 0; auto& heart : row.hearts)
-            heart = need<QXSprite>(layer, fmt::format("heart00{}", ++number));
+            heart = need(layer, fmt::format("heart00{}", ++number));
     }
 }
 

@@ -23,7 +23,6 @@ constexpr int kStandInPet = 5;
 constexpr int kFidgetInterval = 12;
 constexpr std::string_view kReactionOrderKey = "aniSeq";
 constexpr int kBackToIdleTag = 5001;
-constexpr int kRibbonCount = 4;
 
 // From where the layout has them. The pet and the dish make room for a banner.
 constexpr Vec2 kLift{0.f, 64.f};
@@ -175,22 +174,11 @@ void P005::initHide()
 
 void P005::hideParticle()
 {
-    std::vector<ParticleSystem*> effects = getRibbons();
-    effects.insert(effects.end(), {towelSparkle_, clockSparkle_, cleanSparkle_, brushSparkle_, eraserSparkle_});
-    for (ParticleSystem* effect : effects) {
+    ribbons_ = needRibbons();
+    for (ParticleSystem* effect : {towelSparkle_, clockSparkle_, cleanSparkle_, brushSparkle_, eraserSparkle_}) {
         if (effect)
             effect->stopSystem();
     }
-}
-
-std::vector<ParticleSystem*> P005::getRibbons() const
-{
-    std::vector<ParticleSystem*> ribbons;
-    for (int number = 1; number <= kRibbonCount; ++number) {
-        if (ParticleSystem* ribbon = sceneJson_->getSubParticle(fmt::format("caidai{:02}", number)))
-            ribbons.push_back(ribbon);
-    }
-    return ribbons;
 }
 
 void P005::hideBubbleWant()
@@ -220,7 +208,7 @@ void P005::onNextButtonClick(Node* node, QXTouchEvent* event)
 
 void P005::onSnapshotBefore()
 {
-    PBase::onSnapshotBefore();
+    Activity::onSnapshotBefore();
     JTTipHelper::stopFingerDragTip3(sceneJson_);
     setShown({fingerTip_, stickerMenu_, patternMenu_, brush_, eraser_, getChildByName(JTTipHelper::kPinchFinger)},
              false);
@@ -228,7 +216,7 @@ void P005::onSnapshotBefore()
 
 void P005::onSnapshotClosed()
 {
-    PBase::onSnapshotClosed();
+    Activity::onSnapshotClosed();
     // The pattern menu has left for good once the stickers have come.
     ScrollLayer* menu = stickerMenu_ ? stickerMenu_ : patternMenu_;
     setShown({fingerTip_, menu, getChildByName(JTTipHelper::kPinchFinger)}, true);

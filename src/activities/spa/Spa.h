@@ -4,7 +4,7 @@
 #include "components/menus/ScrollLayer.h"
 #include "components/model/Model.h"
 #include "engine/render/RenderTexture.h"
-#include "flow/PBase.h"
+#include "flow/Activity.h"
 #include "framework/draw/QXCanvas.h"
 
 #include <array>
@@ -15,7 +15,7 @@ namespace mirel {
 /// with stickers. The pet goes on wearing both until it leaves.
 ///
 /// Each step has a source file of its own: SpaWiping, SpaPampering, SpaPainting and SpaStickers.
-class P005 final : public PBase {
+class P005 final : public Activity {
 public:
     enum class Step { Waiting, Wiping, Mask, Cucumbers, Clock, Removal, Clearing, Painting, Stickers, Finished };
 
@@ -93,13 +93,12 @@ private:
     bool findNode03();
     template <class T> bool take(Ref<T>& member, std::string_view name)
     {
-        member = sceneJson_->getSubNode<T>(name);
+        member = need<T>(name);
         return member != nullptr;
     }
     void initAllState();
     void initHide();
     void hideParticle();
-    std::vector<ParticleSystem*> getRibbons() const;
     void hideBubbleWant();
     /// The pet's bubble opens by `Pettips` alone.
     void showBubbleWant() {}
@@ -242,6 +241,7 @@ private:
     Ref<QXSkeletonAnimation> bubble_;
     Ref<QXSprite> bubbleIcon_;
     Ref<QXSprite> fingerTip_;
+    Ribbons ribbons_;
     int reactions_ = 0;
 
     Ref<QXSprite> towel_;

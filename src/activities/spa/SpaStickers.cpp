@@ -194,7 +194,7 @@ void P005::saveFacePaint()
 
 void P005::playEndParticle()
 {
-    for (ParticleSystem* ribbon : getRibbons()) {
+    for (ParticleSystem* ribbon : ribbons_) {
         JTUtils::reorderNodeToOtherParent(ribbon, this);
         ribbon->resetSystem();
     }

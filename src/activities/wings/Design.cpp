@@ -26,7 +26,6 @@ const PLoader kLoader = sceneLoader<P006, kLayout>(GameNumber::Wings);
 constexpr int kStepVoiceTag = 50;
 constexpr int kMaxStickers = 200;
 constexpr int kStyleWishStars = 2;
-constexpr std::string_view kPhotoTipKey = "updateTip";
 
 constexpr Size kLeftPicture{472, 668};
 constexpr Size kRightPicture{472, 688};
@@ -85,23 +84,20 @@ bool P006::init()
 
 bool P006::takeParts()
 {
-    styleList_ = sceneJson_->getSubScrollLayer("selectList");
+    styleList_ = need<QXScrollLayer>("selectList");
     for (int number = 1; number <= kStyleCount; ++number)
-        if (QXLayer* style = sceneJson_->getSubLayer(fmt::format("style_{}", number)))
-            styles_.emplace_back(style);
-    brush_ = sceneJson_->getSubSprite("brush");
-    eraser_ = sceneJson_->getSubSprite("eraser");
-    wingPictures_ = {sceneJson_->getSubSprite("wings001"), sceneJson_->getSubSprite("wings002")};
-
-    if (styleList_ && styles_.size() == kStyleCount && brush_ && eraser_ && wingPictures_[0] && wingPictures_[1])
-        wings_ = sceneJson_->getSubLayer("wings");
-    return wings_ != nullptr;
+        styles_.emplace_back(need<QXLayer>(fmt::format("style_{}", number)));
+    brush_ = need("brush");
+    eraser_ = need("eraser");
+    wingPictures_ = {need("wings001"), need("wings002")};
+    wings_ = need<QXLayer>("wings");
+    return isLayoutWhole();
 }
 
 void P006::onEnterTransitionDidFinish()
 {
     PBase::onEnterTransitionDidFinish();
-    if (wings_)
+    if (isLayoutWhole())
         showAllGuitar();
 }
 
@@ -114,7 +110,7 @@ void P006::onExit()
 void P006::startGame()
 {
     PBase::startGame();
-    if (!wings_)
+    if (!isLayoutWhole())
         return;
     initDrawStar();
     styleList_->setEnabled(true);
@@ -307,15 +303,13 @@ void P006::saveWing(Size size, Vec2 seam, Vec2 keptAt, std::string_view ending)
 
 void P006::onSnapshotBefore()
 {
-    PBase::onSnapshotBefore();
-    if (!wings_)
+    Activity::onSnapshotBefore();
+    if (!isLayoutWhole())
         return;
     eraser_->setVisible(false);
     // One that is on its way out must not come back.
     brushWasVisible_ = brush_->isVisible() && wings_->isEnabled();
     brush_->setVisible(false);
-    schedule(kPhotoTipKey, 0.f, std::bind_front(&P006::updateTip, this));
-    updateTip(0.f);
     for (ScrollLayer* menu : {patternMenu_, starMenu_, stickerMenu_})
         if (menu)
             menu->setVisible(false);
@@ -323,29 +317,16 @@ void P006::onSnapshotBefore()
 
 void P006::onSnapshotClosed()
 {
-    PBase::onSnapshotClosed();
-    if (!wings_)
+    Activity::onSnapshotClosed();
+    if (!isLayoutWhole())
         return;
     eraser_->setVisible(true);
     brush_->setVisible(brushWasVisible_);
     if (ScrollLayer* menu = getCurrentMenu())
         menu->setVisible(true);
-    unschedule(kPhotoTipKey);
-    ArrowTipVisi(true);
 }
 
 // Hints and voices
-
-void P006::ArrowTipVisi(bool visible)
-{
-    if (Node* finger = getChildByName(JTTipHelper::kDragFinger))
-        finger->setVisible(visible);
-}
-
-void P006::updateTip(float /*dt*/)
-{
-    ArrowTipVisi(false);
-}
 
 void P006::updateTipStop(float /*dt*/)
 {

@@ -3,7 +3,7 @@
 #include "components/decorations/DecorationLayer.h"
 #include "components/menus/ScrollLayer.h"
 #include "components/paint/JTDrawLayer.h"
-#include "flow/PBase.h"
+#include "flow/Activity.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ namespace mirel {
 /// are then saved as pictures for the visiting pet, who flies on them in the next scene.
 ///
 /// Design.cpp leads through the steps; DesignStyles.cpp, DesignTools.cpp and DesignStickers.cpp play them.
-class P006 final : public PBase {
+class P006 final : public Activity {
 public:
     enum class Step { Style, Patterns, Stars, Stickers, Done };
 
@@ -71,8 +71,6 @@ private:
 
     // Hints, voices and the wish
 
-    void ArrowTipVisi(bool visible);
-    void updateTip(float dt);
     void updateTipStop(float dt);
     void LoopSound();
     void LoopSoundSteps();

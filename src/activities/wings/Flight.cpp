@@ -17,7 +17,6 @@ constexpr char kLayout[] = "game/json/p006_wings002.json";
 const PLoader kLoader = sceneLoader<P006Wings002, kLayout>(GameNumber::WingFlight);
 
 constexpr int kToggleCount = 4;
-constexpr int kRibbonCount = 4;
 constexpr int kRibbonZ = 9999;
 /// For having made wings at all; the third is for the wish.
 constexpr int kUsualStars = 2;
@@ -40,12 +39,7 @@ bool P006Wings002::init()
     if (!sceneJson_ || !initModel())
         return false;
 
-    for (int number = 1; number <= kRibbonCount; ++number) {
-        if (ParticleSystem* ribbon = sceneJson_->getSubParticle(fmt::format("caidai0{}", number))) {
-            ribbon->stopSystem();
-            ribbons_.emplace_back(ribbon);
-        }
-    }
+    ribbons_ = needRibbons();
     initStartGame();
     return true;
 }
@@ -166,13 +160,13 @@ void P006Wings002::onParticleTouchEnd(Node* icon, QXTouchEvent* /*event*/)
 
 void P006Wings002::onSnapshotBefore()
 {
-    PBase::onSnapshotBefore();
+    Activity::onSnapshotBefore();
     setOwnControlsVisible(false);
 }
 
 void P006Wings002::onSnapshotClosed()
 {
-    PBase::onSnapshotClosed();
+    Activity::onSnapshotClosed();
     setOwnControlsVisible(true);
 }
 

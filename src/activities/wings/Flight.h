@@ -2,7 +2,7 @@
 
 #include "components/menus/ScrollLayer.h"
 #include "components/model/Model.h"
-#include "flow/PBase.h"
+#include "flow/Activity.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ namespace mirel {
 /// menu, switches four effects on and off, and ends with the stars.
 ///
 /// Flight.cpp has the scene and its sky, and FlightPets.cpp the pets.
-class P006Wings002 final : public PBase {
+class P006Wings002 final : public Activity {
 public:
     bool init() override;
     void onEnterTransitionDidFinish() override;
@@ -97,7 +97,7 @@ private:
     Ref<ScrollLayer> menu_;
     Ref<Node> pinchTip_;
     std::vector<Ref<Node>> toggles_;
-    std::vector<Ref<ParticleSystem>> ribbons_;
+    Ribbons ribbons_;
 };
 
 } // namespace mirel
