@@ -9,6 +9,7 @@
 namespace mirel {
 namespace {
 
+using namespace steps;
 using namespace steps::cake;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -335,6 +336,17 @@ TEST_F(CakeTest, WithoutVisitorOrCakeTheSeatsAreFreeAndTheCakeIsPlain)
     player().wait(1.8f);
     EXPECT_FALSE(Player::find("star_result"));
     player().waitFor("star_result", 0.3f);
+}
+
+TEST_F(CakeTest, HomeWinsOverAStepThatIsAboutToEnd)
+{
+    goTo(GameNumber::CakeOven);
+    player().drag(awaitReady(player(), "muzi_f"), kNowhere, 0.1f);
+    player().tap(awaitReady(player(), "oven_off"));
+    player().waitUntil("the cake to be done", [] { return Common::sound.isPlaying("Common:057"); });
+    player().wait(1.4f);
+    player().press(Key::Back);
+    waitForScene(GameNumber::Hub);
 }
 
 TEST_F(CakeTest, EveryStepLeadsHomeAndIsFreed)

@@ -10,6 +10,7 @@
 namespace mirel {
 namespace {
 
+using namespace steps;
 using namespace steps::care;
 
 constexpr std::string_view kStars = "m_starBar007";
@@ -44,7 +45,7 @@ protected:
     void expectToFollowAndReturn(std::string_view name)
     {
         SCOPED_TRACE(name);
-        Node* prop = awaitProp(player(), name);
+        Node* prop = awaitReady(player(), name);
         const Vec2 home = prop->getWorldPosition();
         player().down(home);
         player().slide(kNowhere, 0.05f);
@@ -205,7 +206,7 @@ TEST_F(CareTest, WashingTakesAHundredBubblesAndEndsWithTheLastOfThem)
     dropSalt(player(), 1);
     seatPet(player());
 
-    player().down(player().pointOf(awaitProp(player(), "soap")));
+    player().down(player().pointOf(awaitReady(player(), "soap")));
     circle(player(), {1100.f, 200.f}, {40.f, 40.f}, 30);
     player().up();
     EXPECT_THAT(foam(), testing::IsEmpty()) << "beside the pet";
@@ -215,7 +216,7 @@ TEST_F(CareTest, WashingTakesAHundredBubblesAndEndsWithTheLastOfThem)
     scrub(player(), 1100);
     EXPECT_EQ(foam().size(), 1001U);
 
-    player().drag(awaitProp(player(), "head"), petFace() + Vec2{130.f, 0.f});
+    player().drag(awaitReady(player(), "head"), petFace() + Vec2{130.f, 0.f});
     player().wait(3.f);
     EXPECT_THAT(foam().size(), testing::AllOf(testing::Gt(0U), testing::Lt(1001U)));
     EXPECT_EQ(stars(), 1);
@@ -228,7 +229,7 @@ TEST_F(CareTest, BothMarksNeedEightyFourRubsAndTheFinalesTakeTurns)
     for (const char* finale : {"001", "002", "001"}) {
         const PBase& scene = goTo(GameNumber::CareTowel);
         const auto rub = [this](int moves) {
-            player().down(player().pointOf(awaitProp(player(), "towel")));
+            player().down(player().pointOf(awaitReady(player(), "towel")));
             // A move counts where the towel was before it, so the first is in vain.
             circle(player(), petFace() - Vec2{0.f, 110.f}, {30.f, 10.f}, moves + 1);
             player().up();
@@ -271,7 +272,7 @@ protected:
             if (step->scene == wanted.scene)
                 step->play();
         }
-        awaitProp(player(), wanted.prop);
+        awaitReady(player(), wanted.prop);
         player().wait(1.5f);
         return wanted;
     }

@@ -2,6 +2,7 @@
 
 #include "activities/wings/Handover.h"
 #include "components/menus/ScrollLayer.h"
+#include "journeys/Lists.h"
 #include "journeys/Steps.h"
 #include "support/GameTest.h"
 
@@ -36,13 +37,7 @@ protected:
         wait(0.7f);
     }
     /// Leaves the finger down.
-    void pullItem(int number, Vec2 to)
-    {
-        const Vec2 from = player().pointOf(item(number));
-        down(from);
-        slide(from - Vec2{90.f, 0.f}, 0.1f);
-        slide(to, 0.2f);
-    }
+    void pullItem(int number, Vec2 to) { steps::pullOut(player(), item(number), to); }
 
     /// Takes a photo, expects these nodes to stay out of it, and closes the panel.
     void takePhoto(std::initializer_list<std::string_view> hidden)

@@ -1,5 +1,6 @@
 #include "flow/album/Album.h"
 #include "drive/Journey.h"
+#include "journeys/Sight.h"
 #include "journeys/Steps.h"
 #include "services/GameSaveData.h"
 
@@ -11,10 +12,7 @@ namespace {
 /// The photo panel takes a tap only every two seconds.
 constexpr float kPanelPace = 2.2f;
 
-const GameSaveData& save()
-{
-    return *GameSaveData::getInstance();
-}
+using steps::saved;
 
 /// In the dressing room. Gives the photo's slot.
 int takePhoto(Player& player)
@@ -33,8 +31,8 @@ int takePhoto(Player& player)
     player.tap("snapshot_close");
     steps::pressHome(player);
 
-    Player::expect(save().isHaveNewImage(), "a new photo");
-    return save().getNewImageListFromFile().back();
+    Player::expect(saved().isHaveNewImage(), "a new photo");
+    return saved().getNewImageListFromFile().back();
 }
 
 void openAlbum(Player& player)

@@ -1,24 +1,21 @@
 #include "drive/Journey.h"
 #include "journeys/CakeSteps.h"
+#include "journeys/Sight.h"
 #include "journeys/Steps.h"
 #include "services/GameSaveData.h"
 
 namespace mirel {
 namespace {
 
+using namespace steps;
 using namespace steps::cake;
-
-const GameSaveData& save()
-{
-    return *GameSaveData::getInstance();
-}
 
 /// The wished item's key; empty when it would have to be bought.
 std::string affordableWish()
 {
-    const std::string wish = save().getSaveGuestNeedKey();
+    const std::string wish = saved().getSaveGuestNeedKey();
     const auto* item = ConfigDataTemplate<ScrollItemsConfig>::Tem(wish);
-    return item && (item->unlockType == UnlockRule::Free || save().isItemGetted(wish)) ? wish : "";
+    return item && (item->unlockType == UnlockRule::Free || saved().isItemGetted(wish)) ? wish : "";
 }
 
 void fillBowl(Player& player)
@@ -104,7 +101,7 @@ void decorate(Player& player, const std::string& wish)
 void serve(Player& player)
 {
     steps::waitForScene(player, GameNumber::CakeServing);
-    const std::string visitor = save().getSavePetsName();
+    const std::string visitor = saved().getSavePetsName();
     player.waitFor(visitor + "_helping");
     tapItem(player, visitor == "sheep" ? "p004_pet_2" : "p004_pet_1");
     player.wait(2.f);

@@ -1,36 +1,16 @@
 #pragma once
 
-#include "components/menus/ScrollBaseLayer.h"
-#include "drive/Player.h"
-#include "flow/PBase.h"
 #include "journeys/Lists.h"
+#include "journeys/Sight.h"
 
 #include <fmt/core.h>
 
 /// What a child does in the kitchen, for the journey and for the tests of single steps.
 namespace mirel::steps::cake {
 
-/// A node of the running scene's layout, shown or not.
-inline Node& part(std::string_view name)
-{
-    Node* node = PBase::getRunning()->getSceneJson()->findSubNode(name);
-    Player::expect(node, fmt::format("the layout to have {}", name));
-    return *node;
-}
-
 inline Vec2 middleOf(std::string_view name)
 {
     return Player::areaOf(part(name)).center();
-}
-
-/// Waits until the thing is on the screen and takes touches.
-inline Node* awaitReady(Player& player, std::string_view name)
-{
-    player.waitUntil(fmt::format("{} to be ready", name), [name] {
-        const QXBase* thing = QXBase::convertToQXBase(Player::find(name));
-        return thing && thing->isEnabled();
-    });
-    return Player::find(name);
 }
 
 /// Returns as it starts to pour.
@@ -44,46 +24,6 @@ inline void pour(Player& player, std::string_view ingredient)
     }
 }
 
-/// Scrolls the open list until the item is in full view, and gives its icon.
-inline Node* scrollToItem(Player& player, const std::string& key)
-{
-    const auto* menu = Player::find<ScrollBaseLayer>();
-    const QXScrollLayer* list = menu->getItemList();
-    const auto findIcon = [&]() -> ItemIcon* {
-        const auto icons = menu->getIcons();
-        const auto icon = std::ranges::find(icons, key, &ItemIcon::getKey);
-        return icon == icons.end() ? nullptr : icon->get();
-    };
-    const auto isStill = [&] {
-        const Vec2 before = findIcon() ? findIcon()->getWorldPosition() : Vec2{};
-        player.wait(0.4f);
-        return findIcon() && findIcon()->isEnabled() && !list->isScrollPaused() &&
-               findIcon()->getWorldPosition() == before;
-    };
-    player.repeatUntil(
-        key + " to come to rest", [] {}, isStill);
-
-    scrollIntoView(player, *list, *findIcon());
-    return findIcon();
-}
-
-/// Straight out of the menu first, or the list would take the finger for a scroll.
-inline void dragOut(Player& player, const std::string& key, Vec2 to)
-{
-    const Vec2 from = player.pointOf(scrollToItem(player, key));
-    player.down(from);
-    player.slide(from - Vec2{80.f, 0.f}, 0.15f);
-    player.slide(to, 0.3f);
-    player.up();
-    player.wait(0.5f);
-}
-
-inline void tapItem(Player& player, const std::string& key)
-{
-    player.tap(scrollToItem(player, key));
-    player.wait(0.5f);
-}
-
 /// Where the guide shows that layer's colour.
 inline Vec2 placeOfLayer(int item)
 {
@@ -93,7 +33,6 @@ inline Vec2 placeOfLayer(int item)
 
 inline void stackLayer(Player& player, int item)
 {
-    player.waitUntil("the menu of layers", [] { return Player::find<ScrollBaseLayer>() != nullptr; });
     dragOut(player, fmt::format("p004_bing_{}", item), placeOfLayer(item));
 }
 

@@ -4,6 +4,7 @@
 namespace mirel {
 namespace {
 
+using namespace steps;
 using namespace steps::care;
 
 constexpr int kSaltPrice = 5;

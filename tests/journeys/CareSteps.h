@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/nodes/QXBase.h"
+#include "journeys/Sight.h"
 #include "journeys/Steps.h"
 #include "services/GameSaveData.h"
 
@@ -8,16 +9,6 @@
 
 /// The steps of pet care, each from waiting for its prop to letting go of it.
 namespace mirel::steps::care {
-
-/// Waits until the prop is on the screen and takes touches.
-inline Node* awaitProp(Player& player, std::string_view name)
-{
-    player.waitUntil(fmt::format("\"{}\" to be ready", name), [name] {
-        const QXBase* prop = QXBase::convertToQXBase(Player::find(name));
-        return prop && prop->isEnabled();
-    });
-    return Player::find(name);
-}
 
 inline std::string petName()
 {
@@ -55,7 +46,7 @@ inline void circle(Player& player, Vec2 centre, Vec2 radii, int moves)
 inline void binRubbish(Player& player)
 {
     for (int number = 1; number <= 5; ++number) {
-        player.drag(awaitProp(player, fmt::format("trash00{}", number)), "bin");
+        player.drag(awaitReady(player, fmt::format("trash00{}", number)), "bin");
         player.wait(0.6f);
         if (number % 2 == 1)
             player.shot("binned");
@@ -64,7 +55,7 @@ inline void binRubbish(Player& player)
 
 inline void fillBath(Player& player)
 {
-    Node* bucket = awaitProp(player, "bucket");
+    Node* bucket = awaitReady(player, "bucket");
     player.shot("empty-bath");
     player.drag(bucket, "bath");
     player.wait(1.9f);
@@ -73,7 +64,7 @@ inline void fillBath(Player& player)
 
 inline void awaitSalts(Player& player)
 {
-    awaitProp(player, saltName(4));
+    awaitReady(player, saltName(4));
     player.wait(1.f);
 }
 
@@ -88,7 +79,7 @@ inline void seatPet(Player& player)
 {
     player.wait(2.5f);
     player.shot("petals");
-    Node* pet = awaitProp(player, petName());
+    Node* pet = awaitReady(player, petName());
     player.shot("pet-arrives");
     player.tap(pet);
     player.wait(1.7f);
@@ -98,7 +89,7 @@ inline void seatPet(Player& player)
 /// Leaves a foam bubble with each move but the first.
 inline void scrub(Player& player, int moves)
 {
-    Node* soap = awaitProp(player, "soap");
+    Node* soap = awaitReady(player, "soap");
     player.shot("soap");
     player.down(player.pointOf(soap));
     player.wait(0.2f);
@@ -109,7 +100,7 @@ inline void scrub(Player& player, int moves)
 
 inline void rinse(Player& player)
 {
-    Node* shower = awaitProp(player, "head");
+    Node* shower = awaitReady(player, "head");
     player.shot("foamy");
     player.down(player.pointOf(shower));
     player.slide(petFace() + Vec2{90.f, 150.f}, 0.6f);
@@ -131,7 +122,7 @@ inline void washPet(Player& player)
 
 inline void dryPet(Player& player)
 {
-    Node* towel = awaitProp(player, "towel");
+    Node* towel = awaitReady(player, "towel");
     player.shot("wet");
     const Vec2 neck = petFace() - Vec2{0.f, 110.f};
     player.down(player.pointOf(towel));

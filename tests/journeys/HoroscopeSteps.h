@@ -2,7 +2,7 @@
 
 #include "drive/Player.h"
 #include "engine/text/Label.h"
-#include "framework/nodes/QXBase.h"
+#include "journeys/Sight.h"
 
 #include <string>
 
@@ -21,8 +21,7 @@ inline std::string textOf(std::string_view label)
 
 inline bool isBallReady()
 {
-    const QXBase* ball = QXBase::convertToQXBase(Player::find("textPanel"));
-    return ball && ball->isEnabled();
+    return takesTouches("textPanel");
 }
 
 /// Opens the box's frame and replaces what it holds. The keyboard stays open.

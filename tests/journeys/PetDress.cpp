@@ -1,5 +1,6 @@
 #include "drive/Game.h"
 #include "drive/Journey.h"
+#include "journeys/Sight.h"
 #include "journeys/Steps.h"
 #include "journeys/Wardrobe.h"
 #include "services/GameSaveData.h"
@@ -7,10 +8,7 @@
 namespace mirel {
 namespace {
 
-const GameSaveData& save()
-{
-    return *GameSaveData::getInstance();
-}
+using steps::saved;
 
 /// Every category, and the wished item too unless it has still to be bought. Gives the stars that this earns.
 int dress(Player& player)
@@ -19,7 +17,7 @@ int dress(Player& player)
     player.wait(2.f);
     player.shot("on-the-stage");
 
-    const auto [wishedCategory, wishedItem] = wardrobe::splitKey(save().getSaveGuestNeedKey());
+    const auto [wishedCategory, wishedItem] = wardrobe::splitKey(saved().getSaveGuestNeedKey());
     bool isWishMet = false;
     for (bool byDrag = false; const std::string category : {"pets_dujiao", "pets_hat", "pets_dress", "pets_shoes"}) {
         int item = wardrobe::somethingNew(category);
@@ -51,8 +49,8 @@ void playFromMap(Player& player)
     steps::reachHub(player);
     player.repeatUntil(
         "a pet with another wish", [&] { steps::sendPetAway(player); },
-        [] { return save().getSavePetsGameNo() != toInt(GameNumber::PetDress); });
-    const int visitor = save().getSavePetsIndex();
+        [] { return saved().getSavePetsGameNo() != toInt(GameNumber::PetDress); });
+    const int visitor = saved().getSavePetsIndex();
 
     steps::enterFromMap(player, GameNumber::PetDress);
     player.waitFor("button_next");
@@ -67,13 +65,13 @@ void playFromMap(Player& player)
 
     player.tap("button_next");
     dressAndFinish(player);
-    Player::expect(save().getSavePetsIndex() == visitor, "the visitor to wait for its own wish");
+    Player::expect(saved().getSavePetsIndex() == visitor, "the visitor to wait for its own wish");
 }
 
 void playFromWish(Player& player)
 {
     steps::enterByWish(player, GameNumber::PetDress);
-    const std::string visitor = save().getSavePetsName();
+    const std::string visitor = saved().getSavePetsName();
     const game::Progress before = game::progress();
     Player::expect(wardrobe::model().getModelName() == visitor, "the visitor on the stage");
 
@@ -81,7 +79,7 @@ void playFromWish(Player& player)
     const game::Progress after = game::progress();
     Player::expect(after.exp > before.exp || after.level > before.level, "experience for a met wish");
     // A new round of visitors may begin with the same pet, but never with the same wish.
-    Player::expect(save().getSavePetsName() != visitor || save().getSavePetsGameNo() != toInt(GameNumber::PetDress),
+    Player::expect(saved().getSavePetsName() != visitor || saved().getSavePetsGameNo() != toInt(GameNumber::PetDress),
                    "the happy pet to leave");
 }
 

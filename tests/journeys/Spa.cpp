@@ -7,11 +7,12 @@
 namespace mirel {
 namespace {
 
+using namespace steps;
 using namespace steps::spa;
 
 void pamper(Player& player)
 {
-    waitForThing(player, "towel001");
+    awaitReady(player, "towel001");
     player.wait(2.f);
     player.shot("dirty");
     wipe(player);
@@ -33,7 +34,7 @@ void paint(Player& player)
     player.up();
     paintWholeFace(player);
 
-    player.down(player.pointOf(waitForThing(player, "eraser")));
+    player.down(player.pointOf(awaitReady(player, "eraser")));
     player.slide(onFace(-230.f, -40.f), 0.4f);
     player.shot("erasing");
     player.up();

@@ -2,8 +2,7 @@
 
 #include "activities/spa/Spa.h"
 #include "journeys/Lists.h"
-
-#include <algorithm>
+#include "journeys/Sight.h"
 
 /// The spa's steps as a child plays them. Each waits for its turn, and ends when its work is done.
 namespace mirel::steps::spa {
@@ -31,49 +30,14 @@ inline void waitForStep(Player& player, P005::Step step)
     player.waitUntil("the spa's next step", [step] { return parlour().getStep() == step; });
 }
 
-/// Waits until the thing is on the screen and can be picked up.
-inline Node* waitForThing(Player& player, const std::string& name)
-{
-    player.waitUntil(name + " to take touches", [&] {
-        const QXBase* thing = QXBase::convertToQXBase(Player::find(name));
-        return thing && thing->isEnabled();
-    });
-    return Player::find(name);
-}
-
 inline void carry(Player& player, const std::string& name, const Target& to)
 {
-    player.drag(waitForThing(player, name), to);
-}
-
-/// Scrolls the menu until the item is well inside it.
-inline ItemIcon* scrollToItem(Player& player, const std::string& key)
-{
-    player.waitUntil("the menu", [] {
-        const auto* menu = Player::find<ScrollLayer>();
-        return menu && menu->getUiLayer()->isEnabled();
-    });
-    const ScrollLayer* menu = Player::find<ScrollLayer>();
-    const auto icons = menu->getIcons();
-    const auto icon = std::ranges::find(icons, key, &ItemIcon::getKey);
-    Player::expect(icon != icons.end(), key + " to be in the menu");
-
-    scrollIntoView(player, *menu->getItemList(), **icon);
-    return *icon;
-}
-
-/// Pulls the item sideways out of the menu and takes it to the point. The finger stays down.
-inline void pullOut(Player& player, const std::string& key, Vec2 to)
-{
-    const Vec2 start = player.pointOf(scrollToItem(player, key));
-    player.down(start);
-    player.slide(start - Vec2{90.f, 0.f}, 0.15f);
-    player.slide(to, 0.3f);
+    player.drag(awaitReady(player, name), to);
 }
 
 inline void wipe(Player& player)
 {
-    player.down(player.pointOf(waitForThing(player, "towel001")));
+    player.down(player.pointOf(awaitReady(player, "towel001")));
     player.slide(onFace(-200.f, 110.f), 0.3f);
     player.slide(onFace(0.f, 110.f), 0.3f);
     player.shot("wiping");
@@ -89,14 +53,14 @@ inline void wipe(Player& player)
 
 inline void putOnMask(Player& player)
 {
-    waitForThing(player, "facial001_icon01");
+    awaitReady(player, "facial001_icon01");
     player.shot("mask-in-the-dish");
     carry(player, "facial001_icon01", onFace(0.f, 0.f));
 }
 
 inline void putOnCucumbers(Player& player)
 {
-    waitForThing(player, "huanggua_icon001");
+    awaitReady(player, "huanggua_icon001");
     player.shot("cucumbers-in-the-dish");
     carry(player, "huanggua_icon001", bone("yanl"));
     carry(player, "huanggua_icon002", bone("yanr"));
@@ -119,19 +83,14 @@ inline void takeAllOff(Player& player)
 inline void choosePattern(Player& player, int number)
 {
     player.tap(scrollToItem(player, "p005_pattern_" + std::to_string(number)));
-    waitForThing(player, "brush");
+    awaitReady(player, "brush");
 }
 
 inline void paintWholeFace(Player& player)
 {
-    player.down(player.pointOf(waitForThing(player, "brush")));
+    player.down(player.pointOf(awaitReady(player, "brush")));
     player.rub({onFace(-220.f, -190.f), Size{480, 370}}, 70.f);
     player.up();
-}
-
-inline void pressNext(Player& player)
-{
-    player.tap(waitForThing(player, "button_next"));
 }
 
 inline void putSticker(Player& player, const std::string& key, Vec2 spot)

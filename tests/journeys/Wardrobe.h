@@ -65,10 +65,7 @@ inline void tapItem(Player& player, std::string_view category, int index)
 /// Pulls the item out of the menu and takes it to the point, without letting go.
 inline void carry(Player& player, std::string_view category, int index, Vec2 to)
 {
-    const Vec2 from = player.pointOf(reach(player, category, index));
-    player.down(from);
-    player.slide(from - Vec2{100.f, 0.f}, 0.2f);
-    player.slide(to, 0.3f);
+    steps::pullOut(player, reach(player, category, index), to);
 }
 
 inline void dragItem(Player& player, std::string_view category, int index)

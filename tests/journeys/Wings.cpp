@@ -1,8 +1,8 @@
-#include "components/menus/ScrollLayer.h"
 #include "drive/Journey.h"
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
-#include "journeys/CakeSteps.h"
+#include "journeys/Lists.h"
+#include "journeys/Sight.h"
 #include "journeys/Steps.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
@@ -14,48 +14,14 @@
 namespace mirel {
 namespace {
 
-using steps::cake::part;
+using namespace steps;
+
+constexpr auto keyOf = &ScrollItemsConfig::keyOf;
 
 constexpr int kPricedStyle = 4;
 constexpr int kStylePrice = 3;
 constexpr Vec2 kPenTip{-50.f, 94.f};
 constexpr float kDialogSeconds = 1.1f;
-
-GameSaveData& save()
-{
-    return *GameSaveData::getInstance();
-}
-
-/// Waits for the category's menu to come in, and gives the key of its item.
-std::string awaitItem(Player& player, std::string_view category, int number)
-{
-    player.waitUntil(fmt::format("the menu {}", category), [category] {
-        const auto* menu = Player::find<ScrollLayer>();
-        return menu && menu->getCurrentCategory() == category;
-    });
-    return ScrollItemsConfig::keyOf(category, number);
-}
-
-void reachItem(Player& player, std::string_view category, int number)
-{
-    steps::cake::scrollToItem(player, awaitItem(player, category, number));
-}
-
-void tapItem(Player& player, std::string_view category, int number)
-{
-    steps::cake::tapItem(player, awaitItem(player, category, number));
-}
-
-void pullItem(Player& player, std::string_view category, int number, Vec2 to)
-{
-    steps::cake::dragOut(player, awaitItem(player, category, number), to);
-}
-
-void pressNext(Player& player)
-{
-    player.wait(0.7f);
-    player.tap("button_next");
-}
 
 void chooseStyle(Player& player, int number)
 {
@@ -86,18 +52,18 @@ void paintBand(Player& player, float low, float high)
 void paint(Player& player, int style)
 {
     const std::string patterns = fmt::format("p006_pattern_{}", style);
-    reachItem(player, patterns, 1);
+    scrollToItem(player, keyOf(patterns, 1));
     player.shot("bare-wings");
-    tapItem(player, patterns, 1);
+    tapItem(player, keyOf(patterns, 1));
     paintBand(player, 80.f, 290.f);
-    tapItem(player, patterns, 2);
+    tapItem(player, keyOf(patterns, 2));
     paintBand(player, -60.f, 40.f);
-    tapItem(player, patterns, 4);
+    tapItem(player, keyOf(patterns, 4));
     paintBand(player, -230.f, -90.f);
     player.shot("patterns");
     pressNext(player);
 
-    tapItem(player, "p006_star", style == kPricedStyle ? 6 : 1);
+    tapItem(player, keyOf("p006_star", style == kPricedStyle ? 6 : 1));
     paintBand(player, -200.f, 260.f);
     player.drag("eraser", part("wings").getWorldPosition() + Vec2{-120.f, -120.f});
     player.wait(0.7f);
@@ -108,9 +74,9 @@ void paint(Player& player, int style)
 void stick(Player& player, int wished)
 {
     const Vec2 seam = part("wings").getWorldPosition();
-    pullItem(player, "p006_deco", 1, seam + Vec2{-200.f, 110.f});
-    pullItem(player, "p006_deco", 2, seam + Vec2{260.f, 110.f});
-    tapItem(player, "p006_deco", wished);
+    dragOut(player, keyOf("p006_deco", 1), seam + Vec2{-200.f, 110.f});
+    dragOut(player, keyOf("p006_deco", 2), seam + Vec2{260.f, 110.f});
+    tapItem(player, keyOf("p006_deco", wished));
     player.shot("stickers");
     pressNext(player);
     player.wait(1.f);
@@ -118,27 +84,27 @@ void stick(Player& player, int wished)
 
     for (const auto& [side, size] : {std::pair{"left", Size{472, 668}}, {"right", Size{472, 688}}}) {
         const auto wing =
-            Image::load(fmt::format("{}{}_wing{}.png", files::writableFolder(), save().getSavePetsName(), side));
+            Image::load(fmt::format("{}{}_wing{}.png", files::writableFolder(), saved().getSavePetsName(), side));
         Player::expect(wing && wing->getSize() == size, fmt::format("the {} wing to be saved", side));
     }
 }
 
 void fly(Player& player)
 {
-    steps::waitForScene(player, GameNumber::WingFlight);
-    const int own = save().getSavePetsIndex() + 1;
-    reachItem(player, "p006_pet", 1);
+    waitForScene(player, GameNumber::WingFlight);
+    const int own = saved().getSavePetsIndex() + 1;
+    scrollToItem(player, keyOf("p006_pet", 1));
     player.shot("winged-pet");
 
-    const Vec2 perch = player.pointOf(save().getSavePetsName() + "_model");
+    const Vec2 perch = player.pointOf(saved().getSavePetsName() + "_model");
     player.drag(perch, perch + Vec2{0.f, 40.f});
     for (int pet = 1; pet <= 7; ++pet) {
         if (pet == own)
             continue;
         if (pet == own % 7 + 1)
-            pullItem(player, "p006_pet", pet, {930.f, 30.f});
+            dragOut(player, keyOf("p006_pet", pet), {930.f, 30.f});
         else
-            tapItem(player, "p006_pet", pet);
+            tapItem(player, keyOf("p006_pet", pet));
         Player::expect(Player::find(GameSaveData::getSavePetsName(pet - 1) + "_model"), "a friend to join");
     }
     player.wait(1.f);
@@ -158,39 +124,38 @@ void fly(Player& player)
 /// From the hub and back, meeting the pet's wish where that costs nothing.
 void makeWings(Player& player, bool buying)
 {
-    steps::passWishDialog(player);
-    const std::string wish = save().getSaveGuestNeedKey();
+    passWishDialog(player);
+    const std::string wish = saved().getSaveGuestNeedKey();
     const int wished = std::stoi(wish.substr(wish.rfind('_') + 1));
     const bool isFree = ConfigDataTemplate<ScrollItemsConfig>::Tem(wish)->unlockType == UnlockRule::Free;
     const bool stickerWish = isFree && wish.starts_with("p006_deco");
     const int style = buying ? kPricedStyle : isFree && !stickerWish ? wished : 1;
 
-    const int hearts = save().getGameHeartCnt();
+    const int hearts = saved().getGameHeartCnt();
     chooseStyle(player, style);
     if (buying) {
         player.wait(kDialogSeconds);
         player.shot("price");
         player.tap("sure");
-        Player::expect(save().getGameHeartCnt() == hearts - kStylePrice, "the style to be paid for");
+        Player::expect(saved().getGameHeartCnt() == hearts - kStylePrice, "the style to be paid for");
     }
     paint(player, style);
     stick(player, stickerWish ? wished : 4);
     fly(player);
 
-    Player::expect(steps::finishWithStars(player) == (stickerWish ? 3 : 2),
-                   "a third star for the wished sticker alone");
+    Player::expect(finishWithStars(player) == (stickerWish ? 3 : 2), "a third star for the wished sticker alone");
 }
 
 void play(Player& player)
 {
-    steps::enterByWish(player, GameNumber::Wings);
+    enterByWish(player, GameNumber::Wings);
     makeWings(player, false);
-    while (save().getGameHeartCnt() < kStylePrice) {
-        steps::enterFromMap(player, GameNumber::Wings);
+    while (saved().getGameHeartCnt() < kStylePrice) {
+        enterFromMap(player, GameNumber::Wings);
         makeWings(player, false);
     }
-    if (!save().isItemGetted("p006__style_4__4")) {
-        steps::enterFromMap(player, GameNumber::Wings);
+    if (!saved().isItemGetted("p006__style_4__4")) {
+        enterFromMap(player, GameNumber::Wings);
         makeWings(player, true);
     }
 }

@@ -13,6 +13,7 @@
 namespace mirel {
 namespace {
 
+using namespace steps;
 using namespace steps::spa;
 using Step = P005::Step;
 using testing::IsEmpty;
@@ -76,14 +77,14 @@ protected:
     {
         const auto passes = [&](Step step) { return reached_ < step && step <= goal; };
         if (passes(Step::Wiping))
-            waitForThing(player(), "towel001");
+            awaitReady(player(), "towel001");
         if (passes(Step::Mask)) {
             wipe(player());
-            waitForThing(player(), "facial001_icon01");
+            awaitReady(player(), "facial001_icon01");
         }
         if (passes(Step::Cucumbers)) {
             putOnMask(player());
-            waitForThing(player(), "huanggua_icon001");
+            awaitReady(player(), "huanggua_icon001");
         }
         if (passes(Step::Clock)) {
             putOnCucumbers(player());
@@ -106,7 +107,7 @@ protected:
     /// Touches the face so that the brush's tip is on the point, and gives where the tip then is.
     Vec2 dab(Vec2 point)
     {
-        const Node* brush = waitForThing(player(), "brush");
+        const Node* brush = awaitReady(player(), "brush");
         const Node* tip = brush->getChildByName("brushpanel");
         const Vec2 finger = point + brush->getWorldPosition() - tip->getWorldPosition();
         player().down(finger + Vec2{1.f, 0.f});
@@ -127,7 +128,7 @@ protected:
     void takePhoto()
     {
         settings().setBool("IsUseCarmer", false);
-        player().tap(waitForThing(player(), "button_camera"));
+        player().tap(awaitReady(player(), "button_camera"));
         player().wait(2.1f);
         ASSERT_TRUE(parlour().isSnapshotOpen());
         EXPECT_FALSE(Player::find("brush") || Player::find<ScrollLayer>());
@@ -263,10 +264,10 @@ TEST_F(SpaTest, WhatMissesItsPlaceGoesBackAndNothingComesOffEarly)
 {
     enter(3);
     const auto expectBack = [this](const std::string& name, Vec2 drop) {
-        const Vec2 home = player().pointOf(waitForThing(player(), name));
+        const Vec2 home = player().pointOf(awaitReady(player(), name));
         carry(player(), name, drop);
         player().wait(0.6f);
-        EXPECT_LT(glm::distance(player().pointOf(waitForThing(player(), name)), home), 20.f) << name;
+        EXPECT_LT(glm::distance(player().pointOf(awaitReady(player(), name)), home), 20.f) << name;
     };
     const Vec2 corner{520.f, 40.f};
 
@@ -321,7 +322,7 @@ TEST_F(SpaTest, EarlierStrokesStayUntilTheEraserTakesThem)
     dab(left);
 
     takePhoto();
-    Node* eraser = waitForThing(player(), "eraser");
+    Node* eraser = awaitReady(player(), "eraser");
     const Vec2 reach = eraser->getChildByName("Particle_clean")->getWorldPosition() - eraser->getWorldPosition();
     player().down(player().pointOf(eraser));
     player().slide(Vec2{450.f, brow.y} - reach, 0.2f);
