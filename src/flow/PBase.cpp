@@ -9,7 +9,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Files.h"
 #include "flow/Analytics.h"
 #include "flow/Loading.h"
 #include "framework/bridge/Channel.h"
@@ -18,6 +17,7 @@
 #include "framework/ui/NVPopupMenu.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
+#include "services/ModelFiles.h"
 #include "services/util/Placement.h"
 
 namespace mirel {
@@ -67,8 +67,8 @@ constexpr HostNews kHostNews[] = {
 void forgetPaintings()
 {
     for (int pet = 0; pet < GameSaveData::kPetCount; ++pet) {
-        for (const char* painting : {"_wingright.png", "_wingleft.png", "_pet_face.png", "_pet_face2.png"})
-            textures().remove(files::writableFolder() + GameSaveData::getSavePetsName(pet) + painting);
+        for (const std::string_view ending : modelFiles::kPaintings)
+            textures().remove(modelFiles::painting(GameSaveData::getSavePetsName(pet), ending));
     }
 }
 

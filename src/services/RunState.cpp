@@ -1,9 +1,8 @@
 #include "services/RunState.h"
 
 #include "engine/storage/Files.h"
+#include "services/ModelFiles.h"
 #include "services/util/Shuffle.h"
-
-#include <fmt/format.h>
 
 #include <array>
 
@@ -16,9 +15,9 @@ constexpr std::array<std::string_view, RunState::kPetCount> kPetNames{"sheep", "
 void clearDressesAndPaintings()
 {
     for (const std::string_view pet : kPetNames) {
-        files::remove(fmt::format("dress_{}.plist", pet));
-        for (const std::string_view painting : {"wingright", "wingleft", "pet_face", "pet_face2"})
-            files::remove(fmt::format("{}_{}.png", pet, painting));
+        files::remove(modelFiles::dress(pet));
+        for (const std::string_view ending : modelFiles::kPaintings)
+            files::remove(modelFiles::painting(pet, ending));
     }
 }
 

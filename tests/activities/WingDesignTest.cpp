@@ -66,7 +66,7 @@ protected:
     {
         design().saveWingRender();
         const bool left = point.x < 0.f;
-        const Image wing = *Image::load(wings::paintedFile(left ? wings::kLeftEnding : wings::kRightEnding));
+        const Image wing = *Image::load(wings::paintedFile(left ? modelFiles::kLeftWing : modelFiles::kRightWing));
         // A pixel lies right of its coordinate, and so its mirror image lies left of it.
         return wing.getPixel(static_cast<int>(point.x) + (left ? 449 : 0),
                              wing.getHeight() - 1 - static_cast<int>(334.f + point.y));

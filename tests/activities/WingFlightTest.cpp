@@ -49,8 +49,8 @@ TEST_F(WingFlightTest, EveryPetWearsTheVisitorsWings)
 {
     constexpr Rgba kLeft{255, 0, 0, 255};
     constexpr Rgba kRight{0, 0, 255, 255};
-    Image(472, 668, kLeft).save(wings::paintedFile(wings::kLeftEnding));
-    Image(472, 688, kRight).save(wings::paintedFile(wings::kRightEnding));
+    Image(472, 668, kLeft).save(wings::paintedFile(modelFiles::kLeftWing));
+    Image(472, 688, kRight).save(wings::paintedFile(modelFiles::kRightWing));
     enter();
     for (const int item : {kKitty, kSheep}) {
         if (item != kKitty) {

@@ -8,6 +8,7 @@
 #include "flow/Loading.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
+#include "services/ModelFiles.h"
 #include "services/animation/JTTipHelper.h"
 #include "services/util/Particles.h"
 #include "services/util/Placement.h"
@@ -174,7 +175,7 @@ void P005::finish()
 void P005::saveFacePaint()
 {
     const std::string& name = pet_->getModelName();
-    saveFaceFile(*paint_.face, name + "_pet_face.png");
+    saveFaceFile(*paint_.face, modelFiles::painting(name, modelFiles::kFacePaint));
 
     QXLayer* capture = sceneJson_->getSubLayer("captrue_layer");
     RenderTexture* picture = capture ? RenderTexture::create(capture->getBoundingBox().size()) : nullptr;
@@ -189,7 +190,7 @@ void P005::saveFacePaint()
     capture->setVisible(true);
     picture->paint(capture);
     capture->setVisible(false);
-    saveFaceFile(*picture, name + "_pet_face2.png");
+    saveFaceFile(*picture, modelFiles::painting(name, modelFiles::kFaceStickers));
 }
 
 void P005::playEndParticle()

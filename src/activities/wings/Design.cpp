@@ -277,8 +277,8 @@ void P006::saveWingRender()
     showLeavingStickers(false);
 
     const float y = framing.height * kLeftPicture.height;
-    saveWing(kLeftPicture, {kLeftPicture.width - kSeamOverlap, y}, {}, wings::kLeftEnding);
-    saveWing(kRightPicture, {0.f, y}, {1000.f, 0.f}, wings::kRightEnding);
+    saveWing(kLeftPicture, {kLeftPicture.width - kSeamOverlap, y}, {}, modelFiles::kLeftWing);
+    saveWing(kRightPicture, {0.f, y}, {1000.f, 0.f}, modelFiles::kRightWing);
 
     wings_->setPosition(position);
     wings_->restoreSavedScale();

@@ -99,7 +99,7 @@ void P006Wings002::initPet(Node* placeholder)
 
 void P006Wings002::addWingInModel(Model* model)
 {
-    for (const auto& [slot, ending] : {std::pair{"wingr", wings::kRightEnding}, {"wingl", wings::kLeftEnding}}) {
+    for (const auto& [slot, ending] : {std::pair{"wingr", modelFiles::kRightWing}, {"wingl", modelFiles::kLeftWing}}) {
         // Where a picture could not be saved, the pet flies by magic alone.
         const std::string file = wings::paintedFile(ending);
         if (const QXSprite* picture = files::exists(file) ? QXSprite::create(file) : nullptr)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/storage/Files.h"
 #include "services/GameSaveData.h"
+#include "services/ModelFiles.h"
 
 #include <string>
 #include <string_view>
@@ -13,13 +13,10 @@ namespace mirel::wings {
 inline constexpr std::string_view kWishStarsKey = "m_starBar";
 inline constexpr int kNoWishStars = -1;
 
-inline constexpr std::string_view kLeftEnding = "_wingleft.png";
-inline constexpr std::string_view kRightEnding = "_wingright.png";
-
 /// The full path of one of the visiting pet's wings.
 inline std::string paintedFile(std::string_view ending)
 {
-    return files::writableFolder() + GameSaveData::getInstance()->getSavePetsName().append(ending);
+    return modelFiles::painting(GameSaveData::getInstance()->getSavePetsName(), ending);
 }
 
 } // namespace mirel::wings

@@ -8,6 +8,7 @@
 #include "engine/storage/Files.h"
 #include "framework/nodes/QXSprite.h"
 #include "framework/util/Text.h"
+#include "services/ModelFiles.h"
 
 #include <fmt/format.h>
 
@@ -17,25 +18,19 @@
 namespace mirel {
 namespace {
 
-/// A picture that the player painted, in a file of the model's name and this ending.
+/// A picture that the player painted for one of the slots.
 struct Painting {
-    const char* ending;
+    std::string_view ending;
     const char* slot;
     bool upsideDown;
 };
 
 constexpr std::array kPaintings{
-    Painting{"_wingright.png", "wingr", false},
-    Painting{"_wingleft.png", "wingl", false},
-    Painting{"_pet_face.png", "mask", true},
+    Painting{modelFiles::kRightWing, "wingr", false},
+    Painting{modelFiles::kLeftWing, "wingl", false},
+    Painting{modelFiles::kFacePaint, "mask", true},
 };
-constexpr char kFaceStickers[] = "_pet_face2.png";
 constexpr std::string_view kFaceBone = "mask";
-
-std::string paintingFile(const Model& model, const char* ending)
-{
-    return files::writableFolder() + model.getModelName() + ending;
-}
 
 int ownHornOf(std::string_view pet)
 {
@@ -200,15 +195,14 @@ bool Model::saveDataToFile() const
 
 void Model::forgetPaintings() const
 {
-    for (const Painting& painting : kPaintings)
-        textures().remove(paintingFile(*this, painting.ending));
-    textures().remove(paintingFile(*this, kFaceStickers));
+    for (const std::string_view ending : modelFiles::kPaintings)
+        textures().remove(modelFiles::painting(getModelName(), ending));
 }
 
 void Model::initCustomerData()
 {
-    const auto load = [this](const char* ending) {
-        const std::string file = paintingFile(*this, ending);
+    const auto load = [this](std::string_view ending) {
+        const std::string file = modelFiles::painting(getModelName(), ending);
         return files::exists(file) ? QXSprite::create(file) : nullptr;
     };
 
@@ -216,7 +210,7 @@ void Model::initCustomerData()
         if (const QXSprite* picture = load(painting.ending))
             skeleton_->setSlotTexture(painting.slot, picture->getTexture(), painting.upsideDown);
     }
-    if (QXSprite* stickers = load(kFaceStickers)) {
+    if (QXSprite* stickers = load(modelFiles::kFaceStickers)) {
         stickers->setPosition(skeleton_->getBonePosition(kFaceBone));
         skeleton_->addChild(stickers);
         skeleton_->bindNodeToBone(stickers, kFaceBone);
@@ -227,7 +221,7 @@ void Model::initCustomerData()
 
 std::string Model::getDressFile(std::string_view name)
 {
-    return fmt::format("{}dress_{}.plist", files::writableFolder(), name);
+    return modelFiles::dress(name);
 }
 
 std::string Model::getClothesFolder(std::string_view category, std::string_view slot, bool withFolder) const
