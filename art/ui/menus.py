@@ -134,13 +134,14 @@ def _level(layout):
 
 
 def _star_bar(layout):
-    """On the left, 20 points of it lie off the screen."""
-    strip = layout.layer("star_progress_layer", (700, 120), (120, 270))
-    tab = rect(-40, 4, 114, 266, 40)
-    seam = stroke(rect(-40, 13, 105, 257, 32), WHITE, 2.5, 0.8, dash=(8, 8))
-    strip.sprite("progress_bar", shaded(tab, LILAC, seam, depth=5), box=(0, 0, 120, 270))
+    """It stands free, since a long screen shows it well clear of the edge. Others cut 20 points off its margin."""
+    width, height = 138, 270
+    strip = layout.layer("star_progress_layer", (700, 120), (width, height))
+    tab = rect(23, 2, width - 23, height - 2, 42)
+    seam = stroke(rect(30, 9, width - 30, height - 9, 35), WHITE, 2.5, 0.8, dash=(8, 8))
+    strip.sprite("progress_bar", shaded(tab, LILAC, seam, depth=5), box=(0, 0, width, height))
     socket = shaded(star(31), darken(LILAC, 0.22), ink=darken(LILAC, 0.35), line=2.5, depth=0, sheen=0)
-    places = [(62, 56 + 77 * i) for i in range(3)]
+    places = [(width / 2, 56 + 77 * i) for i in range(3)]
     strip.sprite("sockets", socket.scatter(places))
     lit = shiny_star(36).sticker(3, CREAM) + twinkle(9).at(22, 24)
     for number, place in enumerate(places, 1):

@@ -5,6 +5,7 @@
 #include "flow/launch/CGMovie.h"
 #include "flow/launch/Title.h"
 #include "framework/bridge/Sound.h"
+#include "framework/ui/NVToolbar.h"
 #include "services/Common.h"
 #include "support/GameTest.h"
 
@@ -114,7 +115,10 @@ TEST_F(Launch, LetsTheStoryBeSkippedLaterOn)
     EXPECT_EQ(save().getSkipTimes(), 1);
     EXPECT_FALSE(Common::sound.isPlaying("Title:001"));
     EXPECT_FALSE(Common::sound.isPlaying("Title:003"));
+    const Node* music = Player::find<NVToolbar>()->getChildByName("button_music");
+    EXPECT_EQ(music->getDisplayedOpacity(), 0) << "the toolbar waits unseen";
     wait(3.1f);
+    EXPECT_EQ(music->getDisplayedOpacity(), kOpaque);
     EXPECT_TRUE(canPlay());
     wait(30.f);
     EXPECT_EQ(host().countOf(HostAction::ShowMoreGamesButton), 1) << "the story must not end a second time";

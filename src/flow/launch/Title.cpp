@@ -115,6 +115,8 @@ void P011::initToolbar()
     addChild(toolbar_, kToolbarZ);
     toolbar_->saveCurrentPosition();
     toolbar_->setPositionY(toolbar_->getPositionY() - kToolbarDrop);
+    // The drop alone leaves the buttons' tops in view, and on a long screen most of them.
+    toolbar_->setOpacity(0);
 }
 
 void P011::initWelcome()
@@ -224,6 +226,7 @@ void P011::doWelcome()
 
     showForParents();
     toolbar_->runActionMoveTo(0.5f, toolbar_->getSavedPosition(), 0.5f);
+    toolbar_->runAction(sequence(delay(0.5f), fadeIn(0.2f)));
     showMoreGamesAt(-1, -1);
     Common::showHuaweiSignInButton();
 
