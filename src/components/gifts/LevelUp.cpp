@@ -91,10 +91,24 @@ bool LevelUp::init()
     return true;
 }
 
+void LevelUp::onExit()
+{
+    // The hub's menu lies above the dialog, so the scene can be left with the hearts still on show.
+    if (badge_ && heartsOwed_ > 0)
+        badge_->addHeartCnt(std::exchange(heartsOwed_, 0));
+    QXLayer::onExit();
+}
+
+int LevelUp::heartsFor(int lastLevel)
+{
+    return lastLevel >= kLastGiftLevel ? kHearts : 0;
+}
+
 void LevelUp::show(int lastLevel, int newLevel)
 {
     Common::sound.play("Common:101");
-    if (lastLevel >= kLastGiftLevel)
+    heartsOwed_ = heartsFor(lastLevel);
+    if (heartsOwed_ > 0)
         showHearts();
     else
         showGifts(newLevel);
@@ -110,7 +124,7 @@ void LevelUp::showHearts()
     dialog_->setOnDialogShownDone([hearts](NVModalDialog*) { breathe(hearts()); });
     open(kHeartsSeconds, [this, hearts] {
         if (badge_)
-            badge_->addHeart(hearts(), kHearts);
+            badge_->addHeart(hearts(), std::exchange(heartsOwed_, 0));
     });
 }
 

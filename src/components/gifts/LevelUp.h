@@ -15,6 +15,10 @@ public:
     LevelUp();
     ~LevelUp() override;
     bool init() override;
+    void onExit() override;
+
+    /// What the dialog gives for leaving that level behind.
+    static int heartsFor(int lastLevel);
 
     /// The badge that gets the hearts.
     void setObject(Heart* badge) { badge_ = badge; }
@@ -36,6 +40,8 @@ private:
     Ref<Node> level11Panel_;
     Ref<QXLayer> touchLayer_;
     Weak<Heart> badge_;
+    /// From the showing until they fly.
+    int heartsOwed_ = 0;
 };
 
 } // namespace mirel

@@ -97,6 +97,9 @@ void P010::randomPetToMain()
 
 void P010::welcomeNewPet()
 {
+    // A pet that is sent away before the hub has gone live has its successor called twice.
+    if (pet_)
+        return;
     if (!createPet()) {
         setMainEnable(true);
         return;
@@ -218,8 +221,12 @@ void P010::payThanksAtOnce()
     if (thanks.hearts > 0)
         heart_->addHeartCnt(thanks.hearts);
     if (thanks.withExperience) {
+        const GameSaveData* save = GameSaveData::getInstance();
+        const int lastLevel = save->getRoleLevel();
         Level::addExpCnt(1);
         level_->updataProcess();
+        if (save->getRoleLevel() > lastLevel)
+            heart_->addHeartCnt(LevelUp::heartsFor(lastLevel));
     }
 }
 

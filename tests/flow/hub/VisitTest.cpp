@@ -1,5 +1,6 @@
 #include "components/gifts/LevelUp.h"
 #include "flow/hub/HubTest.h"
+#include "services/Common.h"
 
 #include <set>
 
@@ -149,6 +150,38 @@ TEST_F(HubVisitTest, MirelSuggestsEachOfHerIdeasInTurnAndOneOfThemOpensTheBar)
         EXPECT_FALSE(thoughtOf("mirel_model"));
     }
     EXPECT_EQ(ideas, (std::set{1, 2, 3, 9}));
+}
+
+TEST_F(HubVisitTest, TheHeartsOfAHighLevelArePaidOnceWheneverTheHubIsLeft)
+{
+    // During the pet's joy, with the dialog open, and after closing it.
+    for (const auto& [seconds, closes] : {std::pair{1.f, false}, {4.f, false}, {7.f, true}}) {
+        save().setGameHeartCnt(1);
+        save().setRoleLevel(10);
+        save().setExpCnt(3);
+        meetWish(3);
+        enterHub();
+        wait(seconds);
+        if (closes)
+            tap(Common::getVisibleRect().center());
+        goTo(GameNumber::Title);
+        EXPECT_EQ(save().getRoleLevel(), 11) << seconds;
+        EXPECT_EQ(save().getGameHeartCnt(), 1 + 3 + 5) << seconds;
+    }
+}
+
+TEST_F(HubVisitTest, APetThatIsSentAwayDuringTheGiftsHasOneSuccessor)
+{
+    // A player without hearts may tap the pet at once.
+    comeBackTo("kitty", GameNumber::Cake);
+    save().addDailyBonusData(_DailybonusST::Type::Item, "pets_shoes_8");
+    enterHub();
+    tapAndWait("kitty_model", 0.6f);
+    tapAndWait("out", 0.6f);
+    tapAndWait("cancel_0", 10.f);
+
+    EXPECT_EQ(Player::findAll([](Node& node) { return node.getName().ends_with("_model"); }).size(), 2U)
+        << "Mirel and one pet";
 }
 
 } // namespace
