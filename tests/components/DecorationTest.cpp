@@ -140,5 +140,22 @@ TEST_F(DecorationTest, DamagedEntriesAreSkipped)
     EXPECT_EQ(layer->getDecorations().front()->getRotation(), 0.f);
 }
 
+TEST_F(DecorationTest, ASkeletonIsAStickerToo)
+{
+    DecorationLayer* layer = addLayer();
+    const Node* bubble = layer->addDecoration("game/skeleton/common/air/air", {650, 450});
+    ASSERT_TRUE(bubble);
+    wait(1.f);
+    const Vec2 middle = bubble->getWorldBoundingBox().center();
+    drag(middle, middle + Vec2{100, 50});
+    ASSERT_TRUE(layer->saveToFile());
+
+    layer->deleteAllDecorations();
+    layer->addDecosFromFile();
+    ASSERT_EQ(layer->getDecorationsCount(), 1);
+    EXPECT_TRUE(dynamic_cast<QXSkeletonAnimation*>(layer->getDecorations().front().get()));
+    EXPECT_AT(layer->getDecorations().front()->getWorldPosition(), 750, 500);
+}
+
 } // namespace
 } // namespace mirel

@@ -1,4 +1,5 @@
 #include "CastTest.h"
+#include "components/menus/DiyItem.h"
 #include "components/menus/LockMark.h"
 #include "components/menus/ScrollDoubleLayer.h"
 #include "components/menus/ScrollLayer.h"
@@ -402,6 +403,73 @@ TEST_F(MenuTest, RemovedItemsStayOutUntilTheyAreInsertedInTheirOldPlace)
     EXPECT_AT(placeOf("mirel_shoes_3"), third.x, third.y);
 }
 
+TEST_F(MenuTest, AnItemThatIsUsedUpByDraggingStaysGoneUntilItIsPutBack)
+{
+    // No category of the game is of this kind.
+    const_cast<ScrollCategoryConfig*>(ConfigDataTemplate<ScrollCategoryConfig>::Tem("mirel_shoes"))->isRemoveOnDragout =
+        true;
+    openSingle("mirel_shoes");
+    const Vec2 second = placeOf("mirel_shoes_2");
+    for (const char* item : {"mirel_shoes_1", "mirel_shoes_2"}) {
+        pullOut(item);
+        up();
+        wait(0.3f);
+        EXPECT_FALSE(findShown(item));
+    }
+    EXPECT_THAT(selection(), IsEmpty());
+
+    menu->insertScrollItem("mirel_shoes", 2);
+    wait(0.6f);
+    EXPECT_FALSE(findShown("mirel_shoes_1"));
+    tap(second);
+    EXPECT_THAT(heard, ElementsAre("drop mirel_shoes_1", "drop mirel_shoes_2", "tap mirel_shoes_2"));
+}
+
+TEST_F(MenuTest, AnOwnerMaySupplyAddAndRemoveEntries)
+{
+    struct FirstTwo final : ScrollBaseLayerDelegate {
+        QXScrollItems createScrollItems(ScrollBaseLayer* menu, std::string_view category) override
+        {
+            QXScrollItems items = ScrollBaseLayerDelegate::createScrollItems(menu, category);
+            items.resize(2);
+            return items;
+        }
+    } firstTwo;
+    openSingle("mirel_hat")->delegate = &firstTwo;
+    menu->loadItemsWithCategory("mirel_shoes");
+    ASSERT_EQ(menu->getIcons().size(), 2U);
+    const Vec2 first = placeOf("mirel_shoes_1");
+    const Vec2 second = placeOf("mirel_shoes_2");
+
+    const Ref<QXScrollItem> hat = menu->createScrollItems("mirel_hat").front();
+    menu->addItem(0, hat);
+    wait(0.6f);
+    EXPECT_AT(placeOf("mirel_shoes_1"), second.x, second.y);
+    tap(first);
+
+    menu->removeItem(hat);
+    wait(0.6f);
+    tap(first);
+    EXPECT_THAT(heard, ElementsAre("tap mirel_hat_1", "tap mirel_shoes_1"));
+
+    // An entry need not be an item at all.
+    menu->addItem(99, DiyItem::create(QXSprite::create("button/close.png"), 100.f, 100.f, {}));
+    wait(1.f);
+    EXPECT_EQ(menu->getItemList()->getItemCount(), 3);
+    EXPECT_EQ(menu->getIcons().size(), 2U);
+}
+
+TEST_F(MenuTest, TheItemsOfACategoryThatIsFoldingAwayTakeNoTap)
+{
+    openDouble();
+    choose("mirel_shoes", kDemoSeconds);
+    tapOn("mirel_hat");
+    tapOn("mirel_shoes_1");
+    wait(kDemoSeconds);
+    choose("mirel_hat_1");
+    EXPECT_THAT(heard, ElementsAre("tap mirel_hat_1"));
+}
+
 TEST_F(MenuTest, TuckedAwayEveryMenuLeavesOnlyItsButtonOnTheScreen)
 {
     const Rect screen = Common::getVisibleRect();
@@ -491,6 +559,11 @@ TEST_F(MenuTest, TheOfferToPlayShowsThatGameAndLeadsThere)
         choose(answer);
         EXPECT_FALSE(findShown("sure"));
     }
+    ScrollBaseLayer::showGetFromMinigameDialog(GameNumber::Spa, scene(), {});
+    wait(1.f);
+    tap(Common::getVisibleOrigin() + 10.f);
+    wait(1.f);
+    EXPECT_FALSE(findShown("sure")) << "a tap beside it closes it";
     EXPECT_THAT(entered, ElementsAre(GameNumber::Cake));
 }
 

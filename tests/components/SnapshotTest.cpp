@@ -86,5 +86,19 @@ TEST_F(SnapshotTest, ADamagedPhotoShowsNothingAndReportsAClose)
     missing::clear();
 }
 
+TEST_F(SnapshotTest, AnUprightScreenFitsThePhotoToItsWidth)
+{
+    view().setDesignSize({768, 1024});
+    const Rect screen = Common::getVisibleRect();
+    panel->setScaleToWidth(screen.width / panel->getChildByName("snapshot_frame")->getContentSize().width);
+    ASSERT_TRUE(panel->snapShow(scene(), false));
+
+    const Rect photo = boxOf("snapshot_photo");
+    const Rect frame = boxOf("snapshot_frame");
+    EXPECT_NEAR(photo.width, 0.8 * screen.width, 0.1);
+    EXPECT_TRUE(frame.contains(photo.origin()) && frame.contains(photo.topRight()));
+    EXPECT_AT(boxOf("snapshot_close").topRight(), frame.maxX() - 5.f, frame.maxY());
+}
+
 } // namespace
 } // namespace mirel

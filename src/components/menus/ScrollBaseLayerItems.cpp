@@ -46,6 +46,18 @@ std::string selectionKey(std::string_view prefix, int index)
     return fmt::format("{}_{:03}", prefix, index);
 }
 
+/// Laying a list out shows all its entries, and so also those that are gone but keep their place.
+void hideRemoved(const VScrollLayer& list, const std::set<std::string, std::less<>>& removed)
+{
+    for (const QXScrollItem* item : list.getItems()) {
+        Node* cell = item->getContentNode();
+        if (const ItemIcon* icon = ItemIcon::on(cell); icon && removed.contains(icon->getKey())) {
+            cell->stopAllActions();
+            cell->setVisible(false);
+        }
+    }
+}
+
 /// An icon may have a sister picture for when it is selected.
 void showSelectedPicture(ItemIcon& icon, bool selected)
 {
@@ -195,6 +207,8 @@ void ScrollBaseLayer::removeScrollItem(std::string_view category, int index, boo
     removedItems_.insert(ScrollItemsConfig::keyOf(category, index));
     if (QXScrollItem* item = category == currentCategory_ ? findItem(index) : nullptr)
         itemList_->removeItem(item, animated, removeFromList);
+    if (removeFromList)
+        hideRemoved(*itemList_, removedItems_);
 }
 
 bool ScrollBaseLayer::insertScrollItem(std::string_view category, int index)
@@ -210,6 +224,7 @@ bool ScrollBaseLayer::insertScrollItem(std::string_view category, int index)
     const auto next =
         std::ranges::find_if(listed, [index](const QXScrollItem* other) { return indexOf(other) >= index; });
     itemList_->insertItem(static_cast<int>(next - listed.begin()), item, [this](QXScrollLayer*) { resumeBothLists(); });
+    hideRemoved(*itemList_, removedItems_);
     return true;
 }
 
@@ -219,6 +234,7 @@ void ScrollBaseLayer::addItem(int position, QXScrollItem* item)
         currentItems_.emplace_back(item);
     item->getContentNode()->setPositionX(itemsBg_->getContentSize().width / 2.f);
     itemList_->insertItem(position, item, [this](QXScrollLayer*) { resumeBothLists(); });
+    hideRemoved(*itemList_, removedItems_);
 }
 
 void ScrollBaseLayer::removeItem(QXScrollItem* item, bool animated)
@@ -226,6 +242,7 @@ void ScrollBaseLayer::removeItem(QXScrollItem* item, bool animated)
     const Ref<QXScrollItem> leaver = item;
     std::erase_if(currentItems_, [item](const QXScrollItem* other) { return other == item; });
     itemList_->removeItem(leaver, animated, true);
+    hideRemoved(*itemList_, removedItems_);
 }
 
 void ScrollBaseLayer::resumeBothLists()

@@ -158,6 +158,7 @@ NVModalDialog* ScrollBaseLayer::showDialog(QXLayerJson* layout, std::string_view
     if (!dialog)
         return nullptr;
 
+    dialog->setClickOutsideClose(true);
     const std::string& file = layout->getJsonFileName();
     if (menuNode && file.ends_with("usestar.json"))
         GameUtils::updateMenuPositionInUseStarDialog(menuNode, layout, "bg");

@@ -120,6 +120,8 @@ bool ScrollDoubleLayer::clickedCategory(QXSprite* icon, bool playSound)
     if (category.ends_with("shoes") || category.ends_with("socks"))
         QXUtils::hideAds();
 
+    // The old items take no more touches: a choice among them would be noted under the new category.
+    getItemList()->pauseScroll();
     getItemsBg()->stopActionByTag(kUnfoldTag);
     getItemsBg()->runAction(sequence(scaleTo(kFoldSeconds, kFoldedScale),
                                      call([this, category] { loadItemsWithCategory(category); }),

@@ -1,6 +1,7 @@
 #include "components/widgets/JTScrollLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "services/util/Placement.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,7 @@ void JTScrollLayer::addSubnodes(const std::vector<Node*>& items)
         if (!item)
             continue;
         items_.emplace_back(item);
-        container_->addChild(item, 0);
+        JTUtils::reorderNodeToOtherParent(item, container_, 0);
         item->setAnchorPoint({0.f, 0.5f});
         item->setPosition(contentLength_, getContentSize().height / 2.f);
         contentLength_ = item->getBoundingBox().maxX();
