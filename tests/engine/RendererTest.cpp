@@ -118,6 +118,25 @@ TEST_F(Drawing, NeighboursOfOneTextureShareACallAndWhatCannotBeSeenTakesNone)
     EXPECT_EQ(renderer().getDrawCalls(), 1);
 }
 
+TEST_F(Drawing, CellsOfAListShareTheirCallsButNothingJumpsWhatItOverlaps)
+{
+    const Ref<Texture> plate = Texture::create(Image(40, 40, kRed));
+    const Ref<Texture> icon = Texture::create(Image(20, 20, kGreen));
+    const auto place = [&](Texture* texture, float x) {
+        add(Sprite::createWithTexture(texture))->setPosition(x, 50.f);
+    };
+    for (const float x : {50.f, 100.f, 150.f}) {
+        place(plate, x);
+        place(icon, x);
+    }
+    EXPECT_EQ(pixelAt({100, 50}), kGreen);
+    EXPECT_EQ(renderer().getDrawCalls(), 2);
+
+    place(plate, 125.f);
+    EXPECT_EQ(pixelAt({108, 50}), kRed);
+    EXPECT_EQ(renderer().getDrawCalls(), 3);
+}
+
 TEST_F(Drawing, Blends)
 {
     const struct {

@@ -1,4 +1,5 @@
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "support/Mutations.h"
 #include "support/PuppetTest.h"
@@ -30,6 +31,53 @@ protected:
 
     Ref<SkeletonNode> node = add(build(kSkeleton));
 };
+
+TEST_F(SkeletonTest, AnUnseenPageIsKeptOnceAndComesBackUnpaintedWhenShown)
+{
+    const std::size_t onePage = Texture::totalBytes();
+    textures().renew("toy/puppet.png");
+    SkeletonNode* painted = add(build(kSkeleton));
+    textures().load("toy/puppet.png")->update(0, 0, Image(20, 20, kBlue));
+    painted->unloadUnseenPages();
+    EXPECT_EQ(Texture::totalBytes(), onePage);
+
+    node->setPosition(50.f, 50.f);
+    painted->setPosition(250.f, 50.f);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    EXPECT_EQ(pixelAt({250, 50}), kBlue);
+    EXPECT_EQ(Texture::totalBytes(), 2 * onePage);
+}
+
+TEST_F(SkeletonTest, PagesPaintedAlikeAreKeptOnceUntilOneIsPaintedAgain)
+{
+    const std::size_t onePage = Texture::totalBytes();
+    std::vector<Ref<Texture>> pages;
+    for (const float x : {50.f, 250.f}) {
+        textures().renew("toy/puppet.png");
+        add(build(kSkeleton))->setPosition(x, 50.f);
+        pages.emplace_back(textures().load("toy/puppet.png"))->update(0, 0, Image(20, 10, kBlue));
+    }
+    EXPECT_EQ(Texture::totalBytes(), onePage);
+
+    pages.back()->update(0, 10, Image(20, 10, kGreen));
+    EXPECT_EQ(Texture::totalBytes(), 2 * onePage);
+    EXPECT_THAT((std::array{pixelAt({50, 60}), pixelAt({50, 40}), pixelAt({250, 60}), pixelAt({250, 40})}),
+                ElementsAre(kBlue, kRed, kBlue, kGreen));
+}
+
+TEST_F(SkeletonTest, DrawnSmallItAveragesItsTexelsAndFollowsRepainting)
+{
+    Image stripes(20, 20, kBlue);
+    for (int y = 0; y < 20; y += 4)
+        std::ranges::fill(stripes.getRow(y), kRed);
+    // The body's 20 texels fall on 5 pixels, each of which lies between two blue rows.
+    node->setScale(0.125f);
+    node->setPosition(50.5f, 50.5f);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+
+    textures().load("toy/puppet.png")->update(0, 0, stripes);
+    EXPECT_NEAR(pixelAt({50, 50}).r, 255 / 4, 2);
+}
 
 TEST_F(SkeletonTest, PosesFollowTheKeysAndTheirCurves)
 {

@@ -93,7 +93,7 @@ bool Model::loadSkeleton()
     const std::string& path = config_.skeletonPath;
     QXSkeletonDataCache::getInstance()->removeSkeletonData(path + ".json");
     for (const char* page : {".png", "2.png", "3.png", "4.png"})
-        textures().remove(path + page);
+        textures().renew(path + page);
 
     skeleton_ = QXSkeletonAnimation::createWithFile(path);
     if (!skeleton_)
@@ -113,6 +113,9 @@ void Model::standInFor(Node& placeholder)
     setPosition(placeholder.getPosition());
     setScale(placeholder.getScaleXY());
     setRotation(placeholder.getRotation());
+    // Layouts keep their placeholders, and each would keep a whole atlas that is never shown.
+    if (const auto* skeleton = dynamic_cast<SkeletonNode*>(&placeholder))
+        skeleton->unloadUnseenPages();
 }
 
 void Model::update(float /*dt*/)

@@ -80,10 +80,10 @@ int Audio::play(std::string_view file, bool loop, float volume, Volume kind)
     Sound sound{.file = std::string(file), .clip = clips_->get(path), .loop = loop};
     if (sound.clip->getSeconds() <= 0.)
         return kNoSound;
-    if (mixer_->isAudible()) {
+    if (mixer_->isAudible())
         sound.channel = findFreeChannel();
+    if (wantsSamples())
         clips_->decodeNext(sound.clip);
-    }
 
     const int id = ++lastId_;
     Sound& added = sounds_[id] = std::move(sound);
@@ -209,7 +209,7 @@ void Audio::stopAll(std::span<const int> exceptIds)
 void Audio::preload(std::string_view file)
 {
     const std::string path = locate(file);
-    if (!path.empty() && clips_ && mixer_->isAudible())
+    if (!path.empty() && clips_ && wantsSamples())
         clips_->decodeLater(clips_->get(path));
 }
 
@@ -239,6 +239,11 @@ Audio::Sound* Audio::find(int id)
 const Audio::Sound* Audio::find(int id) const
 {
     return const_cast<Audio*>(this)->find(id);
+}
+
+bool Audio::wantsSamples() const
+{
+    return alwaysDecodes_ || mixer_->isAudible();
 }
 
 /// A channel stays with its sound until `update` has seen the end, so the mixer's own idea of "free" will not do.

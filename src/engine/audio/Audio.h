@@ -70,6 +70,8 @@ public:
     /// Stops the file's sounds and drops what was decoded.
     void uncache(std::string_view file);
     void uncacheAll();
+    /// Decodes and keeps samples even while nothing is heard, for those who measure what a real run takes.
+    void setAlwaysDecodes(bool always) { alwaysDecodes_ = always; }
 
 private:
     struct Sound {
@@ -87,6 +89,7 @@ private:
 
     Sound* find(int id);
     const Sound* find(int id) const;
+    bool wantsSamples() const;
     int findFreeChannel() const;
     void startWhenReady(Sound& sound);
     void setDeviceVolume(Sound& sound, float volume);
@@ -97,6 +100,7 @@ private:
     std::map<int, Sound> sounds_;
     int lastId_ = 0;
     float factor_ = 1.f;
+    bool alwaysDecodes_ = false;
 };
 
 Audio& audio();

@@ -7,8 +7,8 @@
 namespace mirel {
 namespace {
 
-/// Over two minutes of sound. What does not fit is decoded when it is played, at about a millisecond a second.
-constexpr std::size_t kIdleBudgetBytes = std::size_t{24} << 20;
+/// About 45 s of sound. What does not fit is decoded when it is played, at about a millisecond a second.
+constexpr std::size_t kIdleBudgetBytes = std::size_t{8} << 20;
 
 std::size_t idleBytesOf(const std::pair<const std::string, std::shared_ptr<Clip>>& entry)
 {

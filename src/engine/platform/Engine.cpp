@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/input/Events.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -47,6 +48,7 @@ std::unique_ptr<Engine> Engine::open(const EngineOptions& options, std::string& 
         return nullptr;
     }
     files::setAssetFolder(options.assetFolder);
+    heap::tune();
 
     auto window = Window::open({options.title, options.frameSize, options.offScreen, options.fullScreen}, problem);
     if (!window)
@@ -140,6 +142,7 @@ void Engine::run(float dt, bool rasterise)
     draw(rasterise);
     releaseFrameObjects();
     settings().commit();
+    heap::update();
 }
 
 void Engine::redraw()

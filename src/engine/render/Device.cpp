@@ -166,9 +166,9 @@ bool Device::upload(Texture& texture, const Image& image)
         return false;
 
     emptyBin();
-    if (texture.context_ != context_) {
-        texture.context_ = context_;
-        glGenTextures(1, &texture.name_);
+    if (texture.pixels_->context != context_) {
+        texture.pixels_->context = context_;
+        glGenTextures(1, &texture.pixels_->name);
     }
     bind(&texture, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -234,7 +234,7 @@ void Device::setTarget(Texture* target, Size pixels)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     // Detached for the screen too, or the framebuffer would keep its last texture's memory.
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                           target && target->context_ == context_ ? target->name_ : 0, 0);
+                           target && target->pixels_->context == context_ ? target->pixels_->name : 0, 0);
     if (!target)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     targetSize_ = pixels;
@@ -285,9 +285,9 @@ void Device::finish()
 
 void Device::bind(const Texture* texture, int unit, bool pixelExact)
 {
-    const bool isOurs = texture && texture->context_ == context_;
+    const bool isOurs = texture && texture->pixels_->context == context_;
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, isOurs ? texture->name_ : 0);
+    glBindTexture(GL_TEXTURE_2D, isOurs ? texture->pixels_->name : 0);
     if (!isOurs)
         return;
     const GLint filter = texture->smooth_ && !pixelExact ? GL_LINEAR : GL_NEAREST;

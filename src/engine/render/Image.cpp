@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cctype>
@@ -69,9 +70,36 @@ void startCodecs()
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Surface toRgba(const Surface& surface)
+/// Straight into the image: by way of a surface, every picture would be in memory once more.
+std::optional<Image> decodePng(std::string_view bytes)
 {
-    return {surface ? SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface};
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Image image(static_cast<int>(png.width), static_cast<int>(png.height), {}, false);
+    if (!png_image_finish_read(&png, nullptr, image.getPixels().data(), 0, nullptr))
+        return std::nullopt;
+    return image;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes)
+{
+    startCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const Surface decoded(IMG_LoadTyped_RW(stream, SDL_TRUE, "JPG"), SDL_FreeSurface);
+    if (!decoded || !isFairSize(decoded->w, decoded->h))
+        return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba)
+        return std::nullopt;
+
+    Image image(rgba->w, rgba->h, {}, false);
+    const auto* row = static_cast<const char*>(rgba->pixels);
+    for (int y = 0; y < image.getHeight(); ++y, row += rgba->pitch)
+        std::copy_n(reinterpret_cast<const Rgba*>(row), image.getWidth(), image.getRow(y).begin());
+    return image;
 }
 
 /// A stream that appends to `bytes`.
@@ -87,17 +115,41 @@ SDL_RWops streamInto(std::string& bytes)
     return stream;
 }
 
+std::optional<std::string> encodeJpeg(Image& image)
+{
+    startCodecs();
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(image.getPixels().data(), image.getWidth(), image.getHeight(), 32,
+                                           image.getWidth() * int{sizeof(Rgba)}, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::string bytes;
+    SDL_RWops stream = streamInto(bytes);
+    if (!surface || IMG_SaveJPG_RW(surface.get(), &stream, SDL_FALSE, kJpegQuality) != 0)
+        return std::nullopt;
+    return bytes;
+}
+
+/// Fast rather than small: photos and paintings are saved in the middle of play.
+std::optional<std::string> encodePng(const Image& image)
+{
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(image.getWidth()),
+                  .height = static_cast<png_uint_32>(image.getHeight()),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, image.getPixels().data(), 0, nullptr))
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
 bool namesJpeg(const std::string& path)
 {
     std::string extension = std::filesystem::path(path).extension();
     std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
     return extension == ".jpg" || extension == ".jpeg";
-}
-
-// SDL shares one format record between threads, under a spin lock that ThreadSanitizer cannot see.
-[[gnu::no_sanitize_thread]] bool isRgba(const SDL_Surface& surface)
-{
-    return surface.format->format == SDL_PIXELFORMAT_RGBA32;
 }
 
 } // namespace
@@ -110,24 +162,9 @@ Image::Image(int width, int height, Rgba fill, bool premultiplied)
 
 std::optional<Image> Image::decode(std::string_view bytes, bool premultiply)
 {
-    const bool png = isSoundPng(bytes);
-    if (!png && !isSoundJpeg(bytes))
-        return std::nullopt;
-
-    startCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_LoadTyped_RW(stream, SDL_TRUE, png ? "PNG" : "JPG"), SDL_FreeSurface);
-    if (surface && !isRgba(*surface))
-        surface = toRgba(surface);
-    if (!surface || !isFairSize(surface->w, surface->h))
-        return std::nullopt;
-
-    Image image(surface->w, surface->h, {}, false);
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < image.height_; ++y, row += surface->pitch)
-        std::copy_n(reinterpret_cast<const Rgba*>(row), image.width_, image.getRow(y).begin());
-    if (premultiply)
-        image.premultiply();
+    auto image = isSoundPng(bytes) ? decodePng(bytes) : isSoundJpeg(bytes) ? decodeJpeg(bytes) : std::nullopt;
+    if (image && premultiply)
+        image->premultiply();
     return image;
 }
 
@@ -154,17 +191,8 @@ bool Image::save(const std::string& path, bool keepAlpha) const
             pixel.a = kOpaque;
     }
 
-    startCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.pixels_.data(), width_, height_, 32,
-                                                             width_ * int{sizeof(Rgba)}, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    if (!surface)
-        return false;
-    std::string bytes;
-    SDL_RWops stream = streamInto(bytes);
-    const int error = jpeg ? IMG_SaveJPG_RW(surface.get(), &stream, SDL_FALSE, kJpegQuality)
-                           : IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE);
-    return error == 0 && files::write(path, bytes);
+    const auto bytes = jpeg ? encodeJpeg(copy) : encodePng(copy);
+    return bytes && files::write(path, *bytes);
 }
 
 void Image::premultiply()
@@ -173,7 +201,7 @@ void Image::premultiply()
         return;
     for (Rgba& pixel : pixels_)
         if (pixel.a != kOpaque)
-            pixel = premultiplied(pixel.rgb(), pixel.a);
+            pixel = pixel.a == 0 ? Rgba{} : premultiplied(pixel.rgb(), pixel.a);
 }
 
 void Image::unpremultiply()

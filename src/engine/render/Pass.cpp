@@ -88,6 +88,7 @@ int Pass::end(Device& device)
         if (isForScreen() && !grid_.isHidden(pixels_))
             device.clear(withAlpha(kBlack));
     }
+    gatherAlike();
     const int drawCalls = drawBatches(device);
 
     commands_.clear();
@@ -170,6 +171,8 @@ void Pass::add(const Paint& paint, std::span<Vertex> vertices, std::span<const s
     if (!(shown.x > 0.f && shown.y > 0.f) || !std::isfinite(high.x - low.x + high.y - low.y))
         return;
 
+    if (paint.texture)
+        paint.texture->willBeDrawn();
     Command& command = commandFor(paint, mayBePicture && shown.x * shown.y >= kLargeArea && isUpright(vertices));
     command.low = glm::min(command.low, low);
     command.high = glm::max(command.high, high);
@@ -267,6 +270,20 @@ void Pass::cutPicture(Command& picture)
                     map.vertexAt({part.minX(), part.maxY()}), map.vertexAt(part.topRight())},
                kQuadIndices);
     picture.indexCount = indices_.size() - picture.firstIndex;
+}
+
+void Pass::gatherAlike()
+{
+    constexpr std::ptrdiff_t kFurthestBack = 48;
+    for (auto command = commands_.begin(); command != commands_.end(); ++command) {
+        const auto stopsIt = [&](const Command& earlier) {
+            return earlier.state == command->state || earlier.overlaps(*command);
+        };
+        const auto behind = std::make_reverse_iterator(command);
+        const auto limit = behind + std::min(command - commands_.begin(), kFurthestBack);
+        if (const auto stop = std::find_if(behind, limit, stopsIt); stop != limit && stop->state == command->state)
+            std::rotate(stop.base(), command, command + 1);
+    }
 }
 
 int Pass::drawBatches(Device& device)

@@ -47,6 +47,10 @@ private:
         bool isPicture = false;
 
         Rect getBounds() const { return Rect::between(low, high); }
+        bool overlaps(const Command& other) const
+        {
+            return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+        }
     };
 
     bool accepts(const Paint& paint, std::span<const Vertex> vertices) const;
@@ -60,6 +64,8 @@ private:
     void simplifyPicture(Command& picture) const;
     void dropWhatIsHidden();
     void cutPicture(Command& picture);
+    /// Moves each command back to an earlier one that is drawn alike, unless it overlaps something on the way.
+    void gatherAlike();
     int drawBatches(Device& device);
 
     Ref<Texture> target_;

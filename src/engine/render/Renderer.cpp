@@ -136,8 +136,10 @@ Affine Renderer::getTargetToPixels() const
 
 void Renderer::beginPass(Texture& target)
 {
-    if (device_)
-        pushPass().begin(&target, target.getSize(), {}, true);
+    if (!device_)
+        return;
+    target.willBeChanged();
+    pushPass().begin(&target, target.getSize(), {}, true);
 }
 
 void Renderer::endPass()
@@ -150,6 +152,7 @@ void Renderer::clear(Texture& target, Rgba color)
 {
     if (!device_)
         return;
+    target.willBeChanged();
     device_->setTarget(&target, target.getSize());
     device_->clear(color);
     target.getCoverage() = Coverage(target.getWidth(), target.getHeight(), color);

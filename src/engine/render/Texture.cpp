@@ -1,11 +1,34 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Device.h"
+#include "engine/render/Renderer.h"
+
+#include <fmt/core.h>
 
 namespace mirel {
 
 namespace {
+
 std::atomic<std::size_t> bytesInUse = 0;
+
+std::size_t hashOf(std::string_view bytes)
+{
+    return std::hash<std::string_view>{}(bytes);
+}
+
+std::size_t afterUpdate(std::size_t history, int x, int y, const Image& image)
+{
+    const auto texels = image.getPixels();
+    const std::size_t contents = hashOf({reinterpret_cast<const char*>(texels.data()), texels.size_bytes()});
+    return hashOf(fmt::format("{} {} {} {} {}", history, x, y, image.getWidth(), contents));
+}
+
+} // namespace
+
+Texture::Pixels::~Pixels()
+{
+    bytesInUse -= bytes;
+    Device::discardTexture(context, name);
 }
 
 Ref<Texture> Texture::create(const Image& image)
@@ -14,23 +37,21 @@ Ref<Texture> Texture::create(const Image& image)
     return texture->replace(image) ? texture : nullptr;
 }
 
-Texture::~Texture()
-{
-    bytesInUse -= getBytes();
-    Device::discardTexture(context_, name_);
-}
-
 bool Texture::replace(const Image& image)
 {
     Device* device = Device::current();
-    if (image.isEmpty() || !device || !device->upload(*this, image))
+    const auto former = std::exchange(pixels_, std::make_shared<Pixels>());
+    if (image.isEmpty() || !device || !device->upload(*this, image)) {
+        pixels_ = former;
         return false;
-    bytesInUse -= getBytes();
+    }
     width_ = image.getWidth();
     height_ = image.getHeight();
-    bytesInUse += getBytes();
     premultiplied_ = image.isPremultiplied();
-    coverage_ = Coverage(image);
+    sourceFile_.clear();
+    pixels_->coverage = Coverage(image);
+    pixels_->bytes = image.getPixels().size_bytes();
+    bytesInUse += pixels_->bytes;
     return true;
 }
 
@@ -40,14 +61,110 @@ bool Texture::update(int x, int y, const Image& image)
     const bool fits = x >= 0 && y >= 0 && x <= width_ - image.getWidth() && y <= height_ - image.getHeight();
     if (image.isEmpty() || !fits || !device)
         return false;
+
+    reload();
+    const std::optional<std::size_t> history = pixels_->history;
+    willBeChanged();
     device->uploadPart(*this, x, y, image);
-    coverage_.forget({x, y, image.getWidth(), image.getHeight()});
+    pixels_->coverage.forget({x, y, image.getWidth(), image.getHeight()});
+    if (history)
+        shareWithEqual(afterUpdate(*history, x, y, image));
     return true;
+}
+
+Texture* Texture::getHalved()
+{
+    reload();
+    // Each of its pixels falls between four texels, so filtering averages them.
+    if (!pixels_->halved)
+        pixels_->halved = drawCopy((width_ + 1) / 2, (height_ + 1) / 2);
+    return pixels_->halved ? pixels_->halved.get() : this;
+}
+
+void Texture::setSourceFile(std::string file)
+{
+    pixels_->history = hashOf(fmt::format("{} {} {}", file, premultiplied_, pixels_->context));
+    sourceFile_ = std::move(file);
+}
+
+void Texture::unloadIfUnseen()
+{
+    if (!seen_ && !sourceFile_.empty())
+        pixels_ = std::make_shared<Pixels>();
+}
+
+Ref<Texture> Texture::handOverIfUnseen()
+{
+    if (seen_ || sourceFile_.empty() || pixels_->bytes == 0)
+        return nullptr;
+    auto heir = Ref<Texture>::construct();
+    std::swap(heir->pixels_, pixels_);
+    heir->width_ = width_;
+    heir->height_ = height_;
+    heir->premultiplied_ = premultiplied_;
+    heir->sourceFile_ = sourceFile_;
+    return heir;
+}
+
+void Texture::willBeDrawn()
+{
+    reload();
+    seen_ = true;
+}
+
+void Texture::willBeChanged()
+{
+    reload();
+    if (pixels_.use_count() > 1) {
+        if (const Ref<Texture> copy = drawCopy(width_, height_)) {
+            copy->pixels_->coverage = pixels_->coverage;
+            pixels_ = copy->pixels_;
+        }
+    }
+    sourceFile_.clear();
+    pixels_->history.reset();
+    pixels_->halved = nullptr;
 }
 
 std::size_t Texture::totalBytes()
 {
     return bytesInUse;
+}
+
+void Texture::reload()
+{
+    if (pixels_->bytes > 0 || sourceFile_.empty())
+        return;
+    std::string file = std::exchange(sourceFile_, {});
+    if (const auto image = Image::load(file, premultiplied_); image && replace(*image))
+        setSourceFile(std::move(file));
+}
+
+Ref<Texture> Texture::drawCopy(int width, int height)
+{
+    Ref<Texture> copy = create(Image(width, height, {}, premultiplied_));
+    if (!copy)
+        return nullptr;
+    // Upside down, because a pass counts its rows from the bottom.
+    renderer().beginPass(*copy);
+    renderer().drawRect({.texture = this, .blend = kReplaceBlend}, copy->getRect(), {0, height_, width_, -height_},
+                        withAlpha(kWhite), {});
+    renderer().endPass();
+    return copy;
+}
+
+void Texture::shareWithEqual(std::size_t history)
+{
+    auto& known = immortal<std::vector<std::weak_ptr<Pixels>>>();
+    std::erase_if(known, [this](const auto& pixels) { return pixels.expired() || pixels.lock() == pixels_; });
+    for (const auto& candidate : known) {
+        if (auto equal = candidate.lock(); equal && equal->history == history) {
+            pixels_ = std::move(equal);
+            return;
+        }
+    }
+    pixels_->history = history;
+    known.push_back(pixels_);
 }
 
 } // namespace mirel

@@ -5,6 +5,8 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/Image.h"
 
+#include <memory>
+
 namespace mirel {
 
 /// A picture that can be drawn. A texel is a point. The image's first row is at v = 0.
@@ -14,7 +16,6 @@ class Texture final : public Object {
 public:
     /// Null for an empty image, or while the renderer is closed.
     static Ref<Texture> create(const Image& image);
-    ~Texture() override;
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -33,8 +34,24 @@ public:
     /// Writes the image with its top left corner at texel (x, y). False, and no change, unless all of it fits.
     bool update(int x, int y, const Image& image);
 
+    /// The same picture at half the width and height, made when first asked for. Filtering skips texels of a texture
+    /// that is drawn at less than half its size, which makes edges jagged; this one is drawn in its place.
+    Texture* getHalved();
+
+    /// Says that the pixels are those of a file that never changes. Until they are changed they can be let go of, and
+    /// are read again if the texture is drawn or written to after all. Textures that are given the same updates
+    /// after the same file share their pixels.
+    void setSourceFile(std::string file);
+    /// Lets go of the pixels, if they can be read again and have never been drawn.
+    void unloadIfUnseen();
+    /// A new texture that takes over the pixels. Null unless `unloadIfUnseen` would have let go of them.
+    Ref<Texture> handOverIfUnseen();
+
+    /// The renderer calls these before it draws with the texture, and before it draws into it.
+    void willBeDrawn();
+    void willBeChanged();
     /// Whoever draws into the texture keeps this true.
-    Coverage& getCoverage() { return coverage_; }
+    Coverage& getCoverage() { return pixels_->coverage; }
 
     /// What all living textures take, cached or not.
     static std::size_t totalBytes();
@@ -42,15 +59,35 @@ public:
 private:
     friend class Device;
 
-    std::size_t getBytes() const { return sizeof(Rgba) * width_ * height_; }
+    /// What equal textures share.
+    struct Pixels {
+        Pixels() = default;
+        Pixels(const Pixels&) = delete;
+        Pixels& operator=(const Pixels&) = delete;
+        ~Pixels();
 
-    unsigned name_ = 0;
-    unsigned context_ = 0;
+        unsigned name = 0;
+        unsigned context = 0;
+        /// 0 while there are none.
+        std::size_t bytes = 0;
+        /// A hash of the file and of every update since; nothing once anything else has touched them.
+        std::optional<std::size_t> history;
+        Coverage coverage;
+        Ref<Texture> halved;
+    };
+
+    void reload();
+    /// A copy of any size, filtered. Null while the renderer is closed.
+    Ref<Texture> drawCopy(int width, int height);
+    void shareWithEqual(std::size_t history);
+
+    std::shared_ptr<Pixels> pixels_ = std::make_shared<Pixels>();
     int width_ = 0;
     int height_ = 0;
     bool premultiplied_ = true;
     bool smooth_ = true;
-    Coverage coverage_;
+    bool seen_ = false;
+    std::string sourceFile_;
 };
 
 } // namespace mirel

@@ -11,7 +11,7 @@ namespace mirel {
 namespace {
 
 /// Bounds both the threads and the decoded pictures that wait in memory.
-constexpr std::size_t kDecodesAtOnce = 6;
+constexpr std::size_t kDecodesAtOnce = 3;
 
 /// A file may be cached twice, so that nobody gets the other kind of alpha than they asked for.
 std::string keyOfFile(std::string_view file, bool premultiplied = true)
@@ -29,7 +29,7 @@ Texture* TextureCache::load(std::string_view file, bool premultiplied)
     if (Texture* texture = cached(key))
         return texture;
     const auto image = Image::load(file, premultiplied);
-    return image ? add(key, *image) : nullptr;
+    return image ? addFile(file, *image) : nullptr;
 }
 
 void TextureCache::loadAsync(std::string_view file, std::function<void(Texture*)> loaded, std::function<void()> failed)
@@ -74,6 +74,17 @@ void TextureCache::remove(const Texture* texture)
     std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
 }
 
+void TextureCache::renew(std::string_view file)
+{
+    const std::string key = keyOfFile(file);
+    Texture* old = cached(key);
+    const Ref<Texture> heir = old ? old->handOverIfUnseen() : nullptr;
+    remove(file);
+    const std::lock_guard lock(mutex_);
+    if (heir)
+        textures_.emplace(key, heir);
+}
+
 void TextureCache::removeUnused()
 {
     const std::lock_guard lock(mutex_);
@@ -107,6 +118,15 @@ Texture* TextureCache::cached(std::string_view key) const
     return entry == textures_.end() ? nullptr : entry->second.get();
 }
 
+Texture* TextureCache::addFile(std::string_view file, const Image& image)
+{
+    Texture* texture = add(keyOfFile(file, image.isPremultiplied()), image);
+    // What lies outside the assets, a photo or a painting, may be written anew.
+    if (texture && !file.starts_with('/'))
+        texture->setSourceFile(files::fullPath(file));
+    return texture;
+}
+
 void TextureCache::startDecoding()
 {
     for (std::size_t i = 0; i < std::min(requests_.size(), kDecodesAtOnce); ++i) {
@@ -121,7 +141,7 @@ void TextureCache::deliver(Request request)
     const auto image = request.image.get();
     Ref<Texture> texture = find(request.file);
     if (!texture && image)
-        texture = add(keyOfFile(request.file), *image);
+        texture = addFile(request.file, *image);
 
     if (texture && request.loaded)
         request.loaded(texture);

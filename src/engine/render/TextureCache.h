@@ -29,6 +29,9 @@ public:
 
     void remove(std::string_view keyOrFile);
     void remove(const Texture* texture);
+    /// Like `remove`, for one who will load an asset next and paint on it. If the old texture has been neither shown
+    /// nor changed, its pixels are handed on rather than decoded and kept twice.
+    void renew(std::string_view file);
     /// Drops the textures that nobody else holds.
     void removeUnused();
     /// Drops every texture, and every background load without calling back.
@@ -49,6 +52,7 @@ private:
 
     /// Takes no lock: only the main thread changes the map, and other threads come through `find`.
     Texture* cached(std::string_view key) const;
+    Texture* addFile(std::string_view file, const Image& image);
     void startDecoding();
     void deliver(Request request);
 

@@ -6,11 +6,22 @@
 namespace mirel {
 namespace {
 
+/// In pixels for each of the skeleton's units: below it, the pages are drawn from their halves.
+constexpr float kSmallScale = 0.45f;
+
 template <class T> T* noteIfMissing(T* found, std::string_view kind, std::string_view name)
 {
     if (!found && !name.empty())
         missing::note(kind, name);
     return found;
+}
+
+/// Where the region lies on its page, or on a smaller copy of that.
+Rect texelsOn(const Texture& texture, const AtlasRegion& region)
+{
+    const Vec2 ratio = texture.getSize().toVec2() / region.page->getSize().toVec2();
+    const Rect texels = region.getTexels();
+    return {texels.x * ratio.x, texels.y * ratio.y, texels.width * ratio.x, texels.height * ratio.y};
 }
 
 } // namespace
@@ -77,6 +88,14 @@ void SkeletonNode::setEventListener(std::function<void(int, const AnimationEvent
     player_.listeners.event = std::move(listener);
 }
 
+void SkeletonNode::unloadUnseenPages() const
+{
+    for (const Slot& slot : skeleton_.getSlots()) {
+        if (slot.attachment && slot.attachment->region.page)
+            slot.attachment->region.page->unloadIfUnseen();
+    }
+}
+
 void SkeletonNode::onEnter()
 {
     Node::onEnter();
@@ -108,6 +127,8 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& toTarget)
     if (player_.isPoseStale())
         player_.pose();
 
+    const float scale = std::max(glm::length(toTarget.xAxis), glm::length(toTarget.yAxis));
+    const bool isSmall = scale * renderer.getPixelsPerUnit() < kSmallScale;
     for (const Slot& slot : skeleton_.getSlots()) {
         const Attachment* attachment = slot.attachment;
         if (!attachment || !attachment->region.page)
@@ -117,12 +138,12 @@ void SkeletonNode::draw(Renderer& renderer, const Affine& toTarget)
             continue;
 
         const AtlasRegion& region = attachment->region;
-        Paint paint = getPaint(*this, region.page);
+        Paint paint = getPaint(*this, isSmall ? region.page->getHalved() : region.page.get());
         if (!region.page->isPremultiplied())
             paint.blend = kStraightBlend;
 
         if (attachment->kind == Attachment::Kind::Region) {
-            renderer.drawRect(paint, attachment->getArea(), region.getTexels(), color,
+            renderer.drawRect(paint, attachment->getArea(), texelsOn(*paint.texture, region), color,
                               toTarget * slot.bone->world * attachment->placement.toAffine());
             continue;
         }

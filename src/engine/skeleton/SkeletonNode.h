@@ -54,6 +54,9 @@ public:
 
     /// Around the pictures of the present pose.
     Rect getBoundingBox() const override { return getNodeToParent().apply(skeleton_.getBounds()); }
+    /// Saves the memory of a skeleton that is not going to be shown. If it is after all, they are read again.
+    void unloadUnseenPages() const;
+
     void onEnter() override;
     /// With 0 it only poses.
     void update(float dt) override;
