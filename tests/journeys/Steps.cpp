@@ -80,6 +80,8 @@ bool clearCover(Player& player)
         tapAny(player, {"number_5"});
         tapAny(player, {"ok_button"});
     } else if (isLevelUpOpen()) {
+        player.wait(kDialogSeconds);
+        player.shot("level-up");
         player.tap(kScreenCentre);
     } else if (const auto* dialog = Player::find<NVModalDialog>()) {
         const bool isOpen = dialog->isShown() && dialog->getContent()->isEnabled();

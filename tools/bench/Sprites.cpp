@@ -1,3 +1,4 @@
+#include "bench/FreshGame.h"
 #include "bench/Stopwatch.h"
 #include "drive/TemporaryFolder.h"
 #include "engine/core/Clock.h"
@@ -14,7 +15,7 @@
 namespace mirel {
 namespace {
 
-constexpr Size kScreen{1663, 768};
+constexpr Size kScreen = FreshGame::kScreen;
 constexpr int kCount = 10000;
 constexpr int kSide = 32;
 

@@ -8,25 +8,36 @@
 
 namespace mirel {
 
+/// The same in every process.
+inline double steadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 /// Times frames, each until its last pixel is drawn.
 class Stopwatch final {
 public:
     /// Gives the seconds that this one took.
     template <class Frame> double time(Frame&& frame)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = steadySeconds();
         frame();
         renderer().finish();
-        return seconds_.emplace_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return seconds_.emplace_back(steadySeconds() - start);
     }
 
     /// In seconds, of at least one frame. Unlike a mean, it shrugs off the other work of a busy machine.
-    double median()
+    double median() { return quantile(0.5); }
+
+    /// The time that this share of the frames, less than 1, stayed within.
+    double quantile(double share)
     {
-        const auto middle = seconds_.begin() + std::ssize(seconds_) / 2;
-        std::ranges::nth_element(seconds_, middle);
-        return *middle;
+        const auto place = seconds_.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(count()));
+        std::ranges::nth_element(seconds_, place);
+        return *place;
     }
+
+    std::size_t count() const { return seconds_.size(); }
 
 private:
     std::vector<double> seconds_;

@@ -13,6 +13,8 @@ namespace {
 
 // Rasterising is slow without a GPU, so it is done just often enough to keep that path exercised.
 constexpr unsigned kFramesBetweenRasterising = 900;
+// Software GL keeps the textures of the last frame that it drew, dead or not, until it draws another.
+constexpr std::size_t kMostStaleBytes = std::size_t{8} << 20;
 
 int framesIn(float seconds)
 {
@@ -30,8 +32,20 @@ Vec2 whereIs(int finger)
 
 void Hands::step(int frames)
 {
-    for (int i = 0; i < frames; ++i)
-        engine().step(++frames_ % kFramesBetweenRasterising == 0);
+    for (int i = 0; i < frames; ++i) {
+        const std::size_t bytes = Texture::totalBytes();
+        const bool rasterise =
+            ++frames_ % kFramesBetweenRasterising == 0 || bytes + kMostStaleBytes < mostTextureBytes_;
+        mostTextureBytes_ = rasterise ? bytes : std::max(mostTextureBytes_, bytes);
+        runFrame(rasterise);
+    }
+}
+
+void Hands::runFrame(bool rasterise)
+{
+    engine().step(rasterise);
+    if (rasterise)
+        renderer().finish();
 }
 
 void Hands::wait(float seconds)

@@ -41,8 +41,14 @@ public:
     /// Draws the screen as it is now into a PNG file.
     bool saveShot(const std::string& path);
 
+protected:
+    /// Every frame passes here, for those who watch or time them.
+    virtual void runFrame(bool rasterise);
+
 private:
     unsigned frames_ = 0;
+    /// The most that textures have taken since the screen was last rasterised.
+    std::size_t mostTextureBytes_ = 0;
 };
 
 } // namespace mirel

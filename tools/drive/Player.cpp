@@ -118,11 +118,17 @@ void Player::expect(bool isSo, std::string_view what)
 
 void Player::shot(std::string_view name)
 {
+    marks_.emplace_back(name);
     if (shotFolder_.empty())
         return;
     std::filesystem::create_directories(shotFolder_);
     const std::string path = shotFolder_ / fmt::format("{:03}-{}.png", ++shots_, name);
     expect(saveShot(path), "to be able to write " + path);
+}
+
+int Player::countShots(std::string_view name) const
+{
+    return static_cast<int>(std::ranges::count(marks_, name));
 }
 
 } // namespace mirel

@@ -58,12 +58,15 @@ public:
 
     /// Marks a step of a journey, with a numbered screenshot when a folder was given.
     void shot(std::string_view name);
+    /// How often a step of that name has been marked.
+    int countShots(std::string_view name) const;
     void setShotFolder(std::filesystem::path folder) { shotFolder_ = std::move(folder); }
 
 private:
     Engine& engine_;
     std::filesystem::path shotFolder_;
     int shots_ = 0;
+    std::vector<std::string> marks_;
 };
 
 } // namespace mirel
