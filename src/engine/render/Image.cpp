@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/core/Missing.h"
+#include "engine/platform/Heap.h"
 #include "engine/storage/Files.h"
 
 #include <SDL_image.h>
@@ -155,9 +156,12 @@ bool namesJpeg(const std::string& path)
 } // namespace
 
 Image::Image(int width, int height, Rgba fill, bool premultiplied)
-    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), premultiplied_(premultiplied),
-      pixels_(indexOf(0, height_), fill)
+    : width_(std::clamp(width, 0, kMaxSide)), height_(std::clamp(height, 0, kMaxSide)), premultiplied_(premultiplied)
 {
+    const std::size_t count = indexOf(0, height_);
+    pixels_.reserve(count);
+    heap::preferLargePages(pixels_.data(), count * sizeof(Rgba));
+    pixels_.assign(count, fill);
 }
 
 std::optional<Image> Image::decode(std::string_view bytes, bool premultiply)
