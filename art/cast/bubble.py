@@ -7,7 +7,7 @@ from art.kit.colour import linear
 from art.kit.drawing import flat, group, shaded, stroke
 from art.kit.faces import blush, eyes, mouth
 from art.kit.motifs import bow, pearl, shiny_heart, shiny_star, twinkle
-from art.kit.motion import EASE_IN, OVERSHOOT
+from art.kit.motion import EASE_OUT
 from art.kit.rig import Rig
 from art.kit.shapes import arch, blob, box, circle, crescent, drop, heart, limb, oval, scallop, star
 from art.kit.subject import subject
@@ -27,13 +27,14 @@ _PUFFS = (
 def skeleton(out):
     rig = Rig()
     start, idle, end = rig.animation("aniStart", 0.5), rig.animation("aniIdle", 2.4), rig.animation("aniEnd", 0.35)
+    # The game shows a thought only between the opening and the closing, so the bubble itself comes last and goes first.
     for index, (name, centre, outline) in enumerate(_PUFFS):
         rig.bone(name, centre)
         rig.slot(name, name, shaded(outline, WHITE, ink="#B497DE", line=3.6).shadow(0, -4, 3, 0.18).at(centre))
-        start.scale(name, (0.08 * index, 0, 0, OVERSHOOT), (0.2 + 0.15 * index, 1, 1))
+        start.scale(name, (0.18 * index, 0, 0, EASE_OUT), (0.14 + 0.18 * index, 1, 1))
         idle.bob(name, 0, 1.5 + index).breathe(name, 0.02, 2)
-        shrinks = 0.06 * (len(_PUFFS) - 1 - index)
-        end.scale(name, (shrinks, 1, 1), (shrinks + 0.07, 1.08, 1.08, EASE_IN), (shrinks + 0.22, 0, 0))
+        shrinks = 0.11 * (len(_PUFFS) - 1 - index)
+        end.scale(name, (shrinks, 1, 1, EASE_OUT), (shrinks + 0.13, 0, 0))
     rig.write(out, "game/skeleton/common/air/air")
 
 

@@ -6,6 +6,8 @@ _BONES = (
     "ground centre body waist cape tail head locks face nose zui legl legr arml armr earl earr wingl wingr yanl yanr"
 )
 _EYES = "eyel eyer"
+# Up in the air a pet is farther off, which leaves room in the sky for all seven with their wings spread.
+_ALOFT = 0.68
 
 
 def _flap(a, cycles, narrowest):
@@ -131,13 +133,14 @@ def _fly(a, pet):
     a.sway_pair("arm", 16, cycles=2, lag=0.1, about=42).sway("legl legr", 11, lag=0.3, about=-12)
     a.sway_pair("ear", 9, cycles=2, lag=0.3).sway("tail", 14, lag=0.4).bob("locks", -10, 16, lag=0.4)
     a.sway("cape", 5, cycles=2, about=-5).sway("waist", 3, lag=0.4).show("mouth", (0, "laugh")).blink(_EYES, 1.0)
+    a.scale("ground", (0, _ALOFT, _ALOFT))
     _flap(a, 3, 0.7)
 
 
 def _land(a, pet):
     """From the flying pose down onto both feet."""
     a.move("ground", (0, 0, 20), (0.15, 0, 40, EASE_IN), (0.4, 0, 0))
-    a.squash("ground", (0, 1), (0.38, 1.04), (0.52, 0.88), (0.74, 1.03), (1, 1))
+    a.scale("ground", (0, _ALOFT, _ALOFT), (0.38, 0.97, 1.04), (0.52, 1.09, 0.88), (0.74, 0.98, 1.03), (1, 1, 1))
     a.turn("centre", (0, -7), (0.4, 0)).turn("legl legr", (0, -20), (0.2, 8), (0.4, 0))
     a.turn_pair("arm", (0, 35), (0.36, 80), (0.6, -12), (1, 0))
     a.turn_pair("ear", (0, 0), (0.38, 14), (0.6, -13), (0.8, 4), (1, 0))

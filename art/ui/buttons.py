@@ -103,8 +103,8 @@ def snapshot(out):
 @subject
 def menus(out):
     _write(out, "button/close.png", "no", BERRY, 86)
-    _write(out, f"{UI}/up.png", "up", BLOSSOM, 86)
-    _write(out, f"{UI}/down.png", "down", BLOSSOM, 86)
+    _write(out, f"{UI}/up.png", "up", VIOLET, 86)
+    _write(out, f"{UI}/down.png", "down", VIOLET, 86)
     forbidden = (circle(40) - circle(29)) | box(66, 11, 2).turn(-45)
     out.picture(f"{UI}/cancel.png", flat(circle(45), WHITE) + shaded(forbidden, CORAL, depth=3).pen(0.5), 100)
     out.picture(f"{UI}/jiaobiao.png", price_tag(), box=(-28.5, -14.3, 43.5, 17.7))

@@ -6,7 +6,7 @@ slide takes the bars off the screen and leaves that end on it.
 
 from typing import NamedTuple
 
-from art.kit.colour import BERRY, BLOSSOM, BUTTER, CREAM, GOLD, LILAC, PLUM, VIOLET, WHITE
+from art.kit.colour import BERRY, BLOSSOM, BUTTER, CREAM, GOLD, LILAC, PLUM, SKY, VIOLET, WHITE
 from art.kit.colour import darken, lighten, linear, outline_of
 from art.kit.drawing import flat, group, shaded, stroke
 from art.kit.layout import NUMBER_FONT, Layout
@@ -20,7 +20,7 @@ _PICTURES = "game/menu"
 _ITEMS_WIDTH, _ITEM_CELL = 150, 126
 _COLUMN_WIDTH, _COLUMN_CELL = 120, (104, 108)
 _FLOOR = 22  # where the bars stand, within the cloud
-_BUTTON_Y = 52
+_BUTTON_Y = 60
 _BOW = bow(78, BERRY, tails=False)
 _GEM = shiny_heart(32, BUTTER)
 
@@ -45,19 +45,19 @@ def _bar(width, height, colour, top_margin):
     beads = (flat(circle(2.6), WHITE, 0.85).at(x, height - top_margin / 2 - 1) for x in range(30, width - 25, 15))
     return group(
         shaded(frame, colour, depth=3),
-        flat(well, linear(lighten(colour, 0.62), lighten(colour, 0.4))),
+        flat(well, linear(lighten(colour, 0.25), colour)),
         stroke(well, darken(colour, 0.2), 2),
         beads,
     )
 
 
 def _cloud(length):
-    """Reaches from beyond the screen's edge, at x = 0, to `length`."""
-    count = round((length + 60) / 50)
-    puffs = [oval(74, 46 + 10 * (i % 2)).at(length - i * (length + 60) / count, 16) for i in range(count + 1)]
-    body = weld(*puffs, circle(34).at(length + 16, 26), circle(24).at(length - 44, 30))
-    glints = flat(sparkle(8), BUTTER).scatter([(x, 14 + (x % 3) * 4) for x in range(26, length - 50, 62)])
-    return shaded(body, WHITE, glints, ink=darken(LILAC, 0.2), depth=6, line=3)
+    """Floats clear of the screen's edge, at x = 0, and of its foot. It cradles the button, at `length`."""
+    count = round(length / 42)
+    puffs = [oval(58, 40 + 8 * (i % 2)).at(32 + i * (length - 32) / count, 28) for i in range(count + 1)]
+    body = weld(*puffs, circle(22).at(length + 38, 29), circle(25).at(length - 42, 36))
+    glints = flat(sparkle(8), GOLD).scatter([(x, 25 + (x % 3) * 3) for x in range(36, length - 60, 62)])
+    return shaded(body, linear((0.4, WHITE), lighten(SKY, 0.55)), glints, ink=darken(LILAC, 0.35), depth=4, line=2.6)
 
 
 def _menu(layout, side, kind):

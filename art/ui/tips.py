@@ -42,7 +42,7 @@ def guest_wish(out):
         thought = wish.layer("guestpop", (1064, 446), (540, 500), anchor=(0.5, 0.5))
         thought.sprite("daydream", _daydream())
         thought.label("title003", "", (0, 142), 34, PLUM, size=(340, 90))
-        thought.sprite("icon", shiny_heart(96), (0, -14), size=110, scale=1.15)
+        thought.sprite("icon", shiny_heart(96), (0, -14), size=110)
         thought.sprite("cook", round_button("play", darken(MEADOW, 0.04), 150), (0, -228))
 
 

@@ -51,7 +51,8 @@ def kitten_mask():
 
 
 def star_glasses():
-    return _glasses(star(56, inner=0.7).turn(-10), star(45, inner=0.72).turn(-10), GOLD, BUTTER), None
+    frame, lens = (star(r, inner=0.74).turn(-18).at(4, 4) for r in (51, 41))
+    return _glasses(frame, lens, OCEAN, SKY), None
 
 
 def peacock_mask():

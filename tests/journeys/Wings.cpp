@@ -102,7 +102,7 @@ void fly(Player& player)
         if (pet == own)
             continue;
         if (pet == own % 7 + 1)
-            dragOut(player, keyOf("p006_pet", pet), {930.f, 30.f});
+            dragOut(player, keyOf("p006_pet", pet), {1070.f, 256.f});
         else
             tapItem(player, keyOf("p006_pet", pet));
         Player::expect(Player::find(GameSaveData::getSavePetsName(pet - 1) + "_model"), "a friend to join");

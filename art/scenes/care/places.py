@@ -105,7 +105,7 @@ def bathroom():
         chequered_floor(148, MINT),
         (window(210, 220, MINT) + duck(56).at(-62, 30)).pale(0.2).at(740, 478),
         (shelf(250) + toiletries).pale(0.35).at(1090, 650),
-        _mirror(190, 240).pale(0.2).at(260, 570),
+        _mirror(190, 240).pale(0.2).at(210, 570),
         _cupboard(220, 190, BLOSSOM).pale(0.2).at(230, 118),
         group(potted_plant(110).at(-52, 0), _folded_towels(96, (SKY, BUTTER)).at(54, 0)).pale(0.2).at(230, 318),
         _towel_rail(BUTTER, BLOSSOM).pale(0.2).at(1500, 500),

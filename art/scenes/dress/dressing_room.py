@@ -1,6 +1,6 @@
 """Mirel's dressing room: a stage before a tall mirror, between her wardrobe and her dressing table."""
 
-from art.cast.pets import KITTY, UNICORN
+from art.cast.pets import UNICORN
 from art.kit.colour import BERRY, BLOSSOM, BUTTER, CREAM, GOLD, LILAC, MINT, SKY, VIOLET, WHITE
 from art.kit.colour import darken, lighten, linear, mix
 from art.kit.drawing import flat, ground_shadow, group, halo, pattern, shaded, stroke
@@ -20,11 +20,11 @@ _IVORY = "#FFF3E4"
 
 def _tall_mirror():
     pane = arch(350, 530).at(0, 26)
-    streaks = flat(polygon((-220, 250), (-220, 330), (220, 640), (220, 560)), WHITE, 0.45)
+    streaks = flat(polygon((-220, 250), (-220, 330), (220, 640), (220, 560)), WHITE, 0.2)
     glass = group(
-        flat(pane, linear("#C9ECFF", "#EFF8FF", "#E3D8FB")),
+        flat(pane, linear("#4FA5E6", "#7CCBF2", "#A8E8EA")),
         streaks,
-        stroke("M-220,205L220,515M-220,20L220,330", WHITE, 14, 0.4),
+        stroke("M-220,205L220,515M-220,20L220,330", WHITE, 14, 0.2),
         twinkle(16).scatter([(-132, 400), (138, 300)]),
     )
     bulbs = [(x, y + 10) for x, y in arch(388, 548).along(26) if y > 30]
@@ -114,18 +114,20 @@ def _stool():
 
 def _room():
     curtain = drape(150, 600, lighten(BERRY, 0.3))
+    # Cool walls and faint furniture, so that Mirel and the menu, who are mostly pink, stand out.
+    furniture = group(
+        framed(UNICORN.portrait("wink"), 84, 96).at(1304, 446),
+        _wardrobe().at(486, 138),
+        _hat_shelf(2, 4, 5).at(1186, 560),
+        _dressing_table().at(1166, 138),
+    )
     return group(
-        wallpaper(BLOSSOM, bottom=_FLOOR),
+        wallpaper(SKY, flat(heart(16), WHITE, 0.8), bottom=_FLOOR),
         wainscot(_FLOOR, 320),
         chequered_floor(_FLOOR),
         rug(800, 150, mix(MINT, SKY, 0.3)).at(MIDDLE, 66),
         window(170, 250, LILAC).at(190, 370).both(MIDDLE),
-        framed(UNICORN.portrait("wink"), 84, 96).at(1304, 446),
-        framed(KITTY.portrait("happy"), 84, 96, LILAC).at(486, 676),
-        _wardrobe().at(486, 138),
-        _hat_shelf(2, 4, 5).at(1186, 560),
-        _dressing_table().at(1166, 138),
-        halo(820, WHITE, 0.7).at(MIDDLE, 430),
+        furniture.pale(0.22),
         _tall_mirror().at(MIDDLE, 132),
         _hat_boxes().at(270, 96),
         _stool().at(1320, 70),

@@ -28,6 +28,7 @@ from art.kit.scenery import bloom, bush, fence, grass, soft_cloud, strewn, sun, 
 from art.kit.shapes import box, circle, crescent, curve, heart, limb, oval, pebble, petal, pill, rect, scallop
 from art.kit.shapes import sparkle, star, symmetric, weld
 from art.kit.subject import subject
+from art.scenes.hub import garden
 from art.scenes.hub.plan import COTTAGES, DECORATIONS, ENTRIES, MIREL, SIZE
 from art.ui import prizes
 
@@ -342,12 +343,12 @@ _TREES = (
     *((90, 1320, 150), (310, 1330, 130), (1385, 1350, 130), (1590, 1330, 160), (385, 1200, 130)),
     *((1300, 1160, 150), (1600, 1110, 200), (262, 990, 130), (1400, 1000, 160), (1520, 985, 120), (705, 1190, 96)),
     *((965, 1200, 100), (70, 720, 190), (350, 700, 150), (682, 700, 130), (990, 700, 130), (1325, 700, 160)),
-    *((1600, 700, 200), (90, 430, 250), (1580, 420, 260), (250, 330, 190), (1425, 330, 200)),
+    *((1600, 700, 200), (90, 430, 250), (1580, 420, 260), (262, 365, 170), (1425, 375, 180)),
 )
 _BUSHES = ((360, 575, 80), (1315, 570, 80), (130, 590, 90), (1545, 600, 90))
 _BUSHES += ((1285, 985, 76), (1185, 1400, 110), (320, 1150, 60), (1530, 1190, 66))
 
-_BEDS = ((700, 430, 150), (985, 440, 150), (420, 410, 150), (1262, 420, 140), (470, 112, 170), (1210, 112, 170))
+_BEDS = ((730, 440, 100), (960, 445, 110), (470, 112, 170), (1210, 112, 130))
 _BEDS += ((700, 1120, 90), (975, 1130, 80), (1510, 830, 150), (170, 820, 150), (1050, 1215, 110), (610, 1400, 90))
 _LAMPS = ((748, 955), (922, 955), (1050, 1350), (1320, 1330), (330, 470), (1345, 490))
 
@@ -361,13 +362,21 @@ def _greenery(season):
     things += [(y + 14, fence(230, 38).at(x, y + 14)) for x, y in COTTAGES]
     things += [(y, _flower_bed(season, w, x).at(x, y)) for x, y, w in _BEDS]
     things += [(y, _lamp_post(season).at(x, y)) for x, y in _LAMPS]
-    things += [(200, season.landmark.at(1400, 200)), (1080, season.landmark.scale(0.7).at(1295, 1070))]
+    things += [(385, garden.bench().at(425, 385)), (385, garden.beehive().at(1262, 385))]
+    things += [(290, garden.picnic().at(190, 290)), (300, garden.pond(season.water, season.road).at(1490, 300))]
+    things += [(190, season.landmark.scale(0.8).at(1405, 190)), (1080, season.landmark.scale(0.7).at(1295, 1070))]
     return group(thing for _, thing in sorted(things, key=lambda pair: -pair[0]))
 
 
 def _plants(season):
-    places = enumerate(strewn(300, (0, 20, WIDTH, 1420), 1))
-    return group(season.plant(index).scale(1.15 - y / 2600).at(x, y) for index, (x, y) in places)
+    """In clumps of one kind, with open lawn between them."""
+
+    def clump(index):
+        shoots = ((-19, 7, 0.75), (21, 4, 0.85), (0, 0, 1))[index % 4 % 3 :]
+        return group(season.plant(index).scale(size).at(x, y) for x, y, size in shoots)
+
+    places = enumerate(strewn(170, (0, 20, WIDTH, 1420), 1))
+    return group(clump(index).scale(1.15 - y / 2600).at(x, y) for index, (x, y) in places)
 
 
 def land(season):

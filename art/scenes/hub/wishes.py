@@ -1,8 +1,8 @@
 """What a pet can wish for, and the two dialogs that a tap on it opens."""
 
 from art.cast.pets import UNICORN
-from art.kit.colour import BERRY, BLOSSOM, BUTTER, COCOA, GOLD, LEAF, LILAC, MEADOW, MINT, OCEAN, SKY, VIOLET, WHITE
-from art.kit.colour import darken, lighten, radial
+from art.kit.colour import BERRY, BLOSSOM, BUTTER, COCOA, GOLD, LEAF, LILAC, MINT, OCEAN, SKY, VIOLET, WHITE
+from art.kit.colour import darken, lighten, mix, radial
 from art.kit.drawing import flat, ground_shadow, group, shaded, stroke, tube
 from art.kit.layout import CENTRE, Layout
 from art.kit.motifs import shiny_heart, shiny_star, twinkle
@@ -63,9 +63,10 @@ def wish_dialog(out):
         card.sprite("tips", "game/02_main/popicon/004.png", (0, 14), size=_CARD)
         card.sprite("close", round_button("no", BERRY, 96), (288, 196))
         card.sprite("out", round_button(_goodbye_sign(), OCEAN, 104), (-186, -206))
-        arrow = SIGNS["play"].scale(0.8).at(-104, 0)
-        go = card.sprite("go", pill_button(320, 112, MEADOW) + arrow.shadow(0, -2, 1, 0.4), (76, -206))
-        go.label("gotext", "", (30, 2), 42, WHITE, outline=(darken(LEAF, 0.4), 2))
+        green = mix(LEAF, "#12843F", 0.6)
+        arrow = SIGNS["play"].scale(0.9).at(-96, 0)
+        go = card.sprite("go", pill_button(320, 112, green) + arrow.shadow(0, -2, 1, 0.4), (76, -206))
+        go.label("gotext", "", (34, 2), 46, WHITE, outline=(darken(green, 0.55), 3))
 
 
 def _traveller():

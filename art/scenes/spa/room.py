@@ -83,8 +83,8 @@ def _alcove():
 
 def _shell_chair():
     def rib(turn):
-        colour = lighten(LILAC, 0.1 + 0.2 * (turn // 20 % 2))
-        seam = stroke(petal(470, 190), darken(LILAC, 0.12), 4, 0.6)
+        colour = lighten(TEAL, 0.1 + 0.2 * (turn // 20 % 2))
+        seam = stroke(petal(470, 190), darken(TEAL, 0.12), 4, 0.6)
         return (shaded(petal(470, 190), colour) + seam + pearl(11, WHITE).at(0, 428)).turn(turn)
 
     return group(rib(turn) for turn in (-80, 80, -60, 60, -40, 40, -20, 20, 0)).scale(0.9, 1)

@@ -15,10 +15,11 @@ from art.scenes.opening.land import castle
 from art.scenes.wings.styles import FOLDER
 
 # A pet whose feet are below this stands on the grass.
-GROUND = 150
-OWN_PET_SCALE = 0.44
-# Where the pets' feet go: the own pet's on its cloud, and its friends in a ring around it.
-SLOTS = ((800, 222), (545, 396), (1050, 396), (525, 160), (1070, 160), (670, 24), (930, 24))
+GROUND = 64
+_HORIZON = 162
+OWN_PET_SCALE = 0.4
+# Where the pets' feet go: the own pet's on its cloud, and its friends in a ring around it, all in the air.
+SLOTS = ((805, 250), (585, 452), (1030, 452), (655, 66), (955, 66), (535, 256), (1070, 256))
 
 _DRIFT = Emitter(
     [],
@@ -85,7 +86,7 @@ def _landscape():
     )
     trees = ((110, 190, BLOSSOM), (270, 140, MINT), (1400, 150, LILAC), (1560, 200, PEACH))
     near = group(
-        hills(GROUND + 12, MEADOW, 10, 2, seed=5),
+        hills(_HORIZON, MEADOW, 10, 2, seed=5),
         fence(220, 52).at(1480, 132),
         (tree(h, colour).at(x, 128) for x, h, colour in trees),
         bush(130).at(400, 126) + bush(110, blossom=BUTTER).at(1230, 128),
