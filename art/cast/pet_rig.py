@@ -22,6 +22,7 @@ from art.cast.pet_plan import (
 )
 from art.cast.pets import PETS
 from art.kit.drawing import NOTHING, shaded
+from art.kit.geometry import polar
 from art.kit.rig import Rig
 from art.kit.shapes import drop
 from art.kit.subject import subject
@@ -29,7 +30,11 @@ from art.wardrobe.pet_horns import HORNS
 
 # The spa shifts the face pack up from the bone "facial" by this much.
 _FACIAL_SHIFT = {"sheep": -16, "mouse": 8, "cow": 46}
-_OUTLINE = ((110, 10), (135, 150), (195, 150), (130, 290), (225, 350), (250, 460), (215, 590), (120, 670))
+# Where soap lathers. At the temple the outline slips in and round the eye, so that the pet peeps out of its foam.
+_TEMPLE = (250, EYE[1])
+_ROUND_THE_EYE = [(EYE[0] + x, EYE[1] + y) for x, y in (polar(76, -30 * step) for step in range(13))]
+_OUTLINE = ((110, 10), (135, 150), (195, 150), (130, 290), (225, 350))
+_OUTLINE += (_TEMPLE, *_ROUND_THE_EYE, _TEMPLE, (215, 590), (120, 670))
 # A flight holds fourteen pets, so only the face, which the spa shows at full size, gets a pixel for each point.
 _COARSE = 0.8
 _MANE_DENSITY = 0.62

@@ -2,7 +2,7 @@
 
 from art.cast.mirel_figure import portrait
 from art.cast.pets import KITTY, SHEEP, UNICORN
-from art.kit.colour import BERRY, BLOSSOM, CORAL, GOLD, LEAF, LILAC, OCEAN, SKY, VIOLET, WHITE, darken, lighten
+from art.kit.colour import BERRY, BLOSSOM, CORAL, GOLD, LEAF, LILAC, OCEAN, ORANGE, SKY, VIOLET, WHITE, darken, lighten
 from art.kit.drawing import flat, group, shaded
 from art.kit.layout import CENTRE, Layout
 from art.kit.motifs import crown, twinkle
@@ -12,9 +12,9 @@ from art.kit.widgets import SIGNS, panel, pill_button, ribbon, round_button
 
 
 def _worded_button(card, name, label, at, colour, sign, **options):
-    picture = pill_button(400, 96, colour) + SIGNS[sign].scale(0.8).at(-140, 2)
+    picture = pill_button(400, 96, darken(colour, 0.15)) + SIGNS[sign].scale(0.8).at(-140, 2)
     button = card.sprite(name, picture, at, **options)
-    button.label(label, "", (36, 2), 38, WHITE, outline=(darken(colour, 0.45), 3))
+    button.label(label, "", (36, 2), 38, WHITE, outline=(darken(colour, 0.7), 3))
 
 
 @subject
@@ -28,7 +28,7 @@ def information(out):
         card = dialog.sprite("card", panel(640, 560, LILAC) + friends.pen(0.7).at(0, 120), CENTRE)
         card.layer("text_limited", size=(260, 70), visible=False)
         _worded_button(card, "contact_us", "contacttext", (0, -60), OCEAN, "mail")
-        _worded_button(card, "rate_us", "ratetext", (0, -170), GOLD, "star")
+        _worded_button(card, "rate_us", "ratetext", (0, -170), ORANGE, "star")
         _worded_button(card, "like_us", "liketext", (0, 50), BERRY, "heart", visible=False)
         card.sprite("close", round_button("no", CORAL, 92), (300, 260))
 
@@ -48,5 +48,5 @@ def contest(out):
         card.label("title002", "", (125, 120), 30, VIOLET, size=(380, 80))
         card.label("word001", "", (125, 0), 30, size=(370, 160))
         go = card.sprite("go", pill_button(260, 92, LEAF), (125, -145))
-        go.label("gotitle", "", (0, 2), 38, WHITE, outline=(darken(LEAF, 0.45), 3))
+        go.label("gotitle", "", (0, 2), 38, WHITE, outline=(darken(LEAF, 0.7), 3))
         card.sprite("cancel", round_button("no", CORAL, 92), (350, 230))

@@ -59,8 +59,8 @@ TEST_F(WingFlightTest, EveryPetWearsTheVisitorsWings)
             wait(2.f);
         }
         const Vec2 feet = pet(item).getWorldPosition();
-        EXPECT_THAT(pixelAt(feet + pet(item).getScale() * Vec2{-380.f, 250.f}), LooksLike(kLeft));
-        EXPECT_THAT(pixelAt(feet + pet(item).getScale() * Vec2{380.f, 330.f}), LooksLike(kRight));
+        EXPECT_THAT(pixelAt(feet + pet(item).getScale() * Vec2{-280.f, 220.f}), LooksLike(kLeft));
+        EXPECT_THAT(pixelAt(feet + pet(item).getScale() * Vec2{300.f, 250.f}), LooksLike(kRight));
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(WingFlightTest, APetFliesWithinTheScreenAndLandsOnTheGrass)
     slide({800.f, 760.f}, 0.3f);
     EXPECT_NEAR(pet(kKitty).getPositionY(), 768.f - 0.25f * height, 0.1f);
     EXPECT_EQ(playing(kKitty, 0), "aniFly");
-    slide({800.f, 200.f}, 0.3f);
+    slide({800.f, 110.f}, 0.3f);
     up();
     EXPECT_EQ(playing(kKitty, 1), "aniFly01");
     wait(1.5f);

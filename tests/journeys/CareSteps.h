@@ -86,14 +86,14 @@ inline void seatPet(Player& player)
     player.shot("splash");
 }
 
-/// Leaves a foam bubble with each move but the first.
+/// On the brow, clear of the eyes, which take no foam. Leaves a bubble with each move but the first.
 inline void scrub(Player& player, int moves)
 {
     Node* soap = awaitReady(player, "soap");
     player.shot("soap");
     player.down(player.pointOf(soap));
     player.wait(0.2f);
-    circle(player, petFace(), {95.f, 75.f}, moves);
+    circle(player, petFace() + Vec2{0.f, 62.f}, {72.f, 24.f}, moves);
     player.shot("scrubbing");
     player.up();
 }

@@ -16,7 +16,7 @@ from art.kit.colour import (
     WHITE,
     WOOD,
 )
-from art.kit.colour import alpha, darken, lighten, radial
+from art.kit.colour import darken, lighten, radial
 from art.kit.drawing import flat, group, pattern, shaded, stroke
 from art.kit.faces import blush, face
 from art.kit.motifs import bow, bubble, pearl
@@ -34,21 +34,15 @@ def duck(w):
     return group(beak, shaded(body, BUTTER, wing), look).scale(w / 100)
 
 
-def _foam_ball(r):
+def _foam_ball(r, colour=SKY):
     shine = flat(oval(r * 0.6, r * 0.3).turn(40).at(-r * 0.35, r * 0.42), WHITE)
-    tint = radial((0.45, WHITE), lighten(SKY, 0.5), centre=(0.4, 0.6), reach=1.25)
-    return flat(circle(r), tint) + stroke(circle(r), lighten(OCEAN, 0.5), 1.6) + shine
-
-
-def _sud(r, colour):
-    film = radial((0.6, alpha(WHITE, 0.02)), (0.85, alpha(WHITE, 0.14)), alpha(lighten(colour, 0.6), 0.5))
-    shine = flat(oval(r * 0.4, r * 0.2).turn(40).at(-r * 0.42, r * 0.5), WHITE, 0.8)
-    return flat(circle(r), film) + stroke(circle(r), colour, 1.2, 0.55) + shine
+    tint = radial((0.45, WHITE), lighten(colour, 0.5), centre=(0.4, 0.6), reach=1.25)
+    return flat(circle(r), tint) + stroke(circle(r), colour, 1.4) + shine
 
 
 def foam():
-    """A hundred or more of these pile up on the pet, so they are sparse and clear enough for its face to show."""
-    return _sud(20, SKY).at(-22, -10) + _foam_ball(6.5).at(36, 24)
+    balls = ((10, 13, 10, BLOSSOM), (9, -14, 10, LILAC), (16, -1, -5, SKY))
+    return group(_foam_ball(r, colour).at(x, y) for r, x, y, colour in balls)
 
 
 def soap():
