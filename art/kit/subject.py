@@ -74,9 +74,9 @@ class Output:
         if path.endswith(".jpg"):
             image.convert("RGB").save(self.path(path), quality=92, subsampling=0)
         elif image.mode == "RGBA" and image.getchannel("A").getextrema()[0] == 255:
-            image.convert("RGB").save(self.path(path))
+            image.convert("RGB").save(self.path(path), compress_level=9)
         else:
-            image.save(self.path(path))
+            image.save(self.path(path), compress_level=9)
         return image
 
     def icon(self, path, drawing, width, height=None, margin=4):

@@ -2,6 +2,7 @@
 
 #include "config/ScrollCategoryConfig.h"
 #include "engine/input/Events.h"
+#include "engine/storage/Mishaps.h"
 #include "framework/bridge/Folders.h"
 #include "framework/util/Text.h"
 #include "services/Calendar.h"
@@ -18,12 +19,20 @@ namespace {
 /// More than any player reaches, and little enough to be added to and multiplied safely.
 constexpr int kLargestCount = 9'999'999;
 
+/// Mentions a stored value that did not read as it was stored.
+int checked(std::string_view key, int value)
+{
+    if (settings().has(key) && settings().getInt(key, ~value) != value)
+        mishaps::reportAbsurd(key);
+    return value;
+}
+
 /// A stored count, which reads as the nearest value that play could have produced.
 struct Count {
     std::string_view key;
     int first = 0;
 
-    int get() const { return std::clamp(settings().getInt(key, first), first, kLargestCount); }
+    int get() const { return checked(key, std::clamp(settings().getInt(key, first), first, kLargestCount)); }
     void set(int value) const { settings().setInt(key, value); }
     void addOne() const { set(get() + 1); }
 };
@@ -36,7 +45,7 @@ struct Choice {
     int get(int lowest, int highest) const
     {
         const int value = settings().getInt(key, unset);
-        return value >= lowest && value <= highest ? value : unset;
+        return checked(key, value >= lowest && value <= highest ? value : unset);
     }
     void set(int value) const { settings().setInt(key, value); }
 

@@ -14,6 +14,11 @@ Progress progress()
     return {.hearts = save->getGameHeartCnt(), .level = save->getRoleLevel(), .exp = save->getExpCnt()};
 }
 
+void setHearts(int hearts)
+{
+    GameSaveData::getInstance()->setGameHeartCnt(hearts, true);
+}
+
 int sceneNumber()
 {
     const PBase* scene = PBase::getRunning();

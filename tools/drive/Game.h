@@ -12,6 +12,7 @@ struct Progress {
 };
 
 Progress progress();
+void setHearts(int hearts);
 /// The number of the running scene; 0 for the splash and the loading screen.
 int sceneNumber();
 /// Switches as the developer menu does, and waits until the scene is entered.

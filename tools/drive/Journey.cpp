@@ -24,4 +24,20 @@ void Journey::play(std::string_view name, Player& player)
     journey->second(player);
 }
 
+void Journey::begin(std::string_view name, int steps, Player& player)
+{
+    struct FarEnough {};
+    Player::StepWatcher former = player.watchSteps([&steps](std::string_view) {
+        if (--steps <= 0)
+            throw FarEnough{};
+    });
+    try {
+        play(name, player);
+    } catch (const FarEnough&) {
+        for (const Touch& touch : std::vector(events().getActiveTouches()))
+            player.up(touch.id);
+    }
+    player.watchSteps(std::move(former));
+}
+
 } // namespace mirel

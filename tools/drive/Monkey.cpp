@@ -1,8 +1,21 @@
 #include "drive/Monkey.h"
 
+#include "engine/core/Clock.h"
 #include "engine/scene/View.h"
 
 namespace mirel {
+namespace {
+
+constexpr std::int64_t kDayMs = std::int64_t{24} * 3600 * 1000;
+
+bool leadsHome(Vec2 point)
+{
+    constexpr float kReach = 110.f;
+    Node* home = Player::find("button_home");
+    return home && glm::distance(point, Player::areaOf(*home).center()) < kReach;
+}
+
+} // namespace
 
 void Monkey::act()
 {
@@ -33,6 +46,14 @@ Vec2 Monkey::near(Vec2 point, float reach)
 }
 
 Vec2 Monkey::aim()
+{
+    Vec2 point = aimAnywhere();
+    while (staying_ && leadsHome(point))
+        point = aimAnywhere();
+    return point;
+}
+
+Vec2 Monkey::aimAnywhere()
 {
     const Rect screen = view().getVisibleRect();
     std::vector<Rect> areas;
@@ -108,7 +129,7 @@ void Monkey::key()
     if (events().isTyping() && roll < 0.8f)
         player_.type(roll < 0.1f ? "\b" : std::to_string(chance_() % 13));
     else
-        player_.press(roll < 0.9f ? Key::Back : Key::Menu);
+        player_.press(roll < 0.9f && !staying_ ? Key::Back : Key::Menu);
 }
 
 void Monkey::pause()
@@ -118,6 +139,9 @@ void Monkey::pause()
 
 void Monkey::leave()
 {
+    // Now and then it finds the device's clock, and sets it up to five years wrong.
+    if (between(0.f, 1.f) < 0.2f)
+        clock::setWallMs(clock::localMs(2026, 1, 1) + static_cast<int>(between(-1800.f, 1800.f)) * kDayMs);
     player_.leaveFor(between(1.f, 200.f));
 }
 

@@ -119,6 +119,8 @@ void Player::expect(bool isSo, std::string_view what)
 void Player::shot(std::string_view name)
 {
     marks_.emplace_back(name);
+    if (stepWatcher_)
+        stepWatcher_(name);
     if (shotFolder_.empty())
         return;
     std::filesystem::create_directories(shotFolder_);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace mirel {
@@ -56,6 +57,10 @@ public:
                      int mostAttempts = 30);
     static void expect(bool isSo, std::string_view what);
 
+    using StepWatcher = std::function<void(std::string_view name)>;
+    /// The watcher hears of every step that `shot` marks from now on. Gives the one that it replaces.
+    StepWatcher watchSteps(StepWatcher watcher) { return std::exchange(stepWatcher_, std::move(watcher)); }
+
     /// Marks a step of a journey, with a numbered screenshot when a folder was given.
     void shot(std::string_view name);
     /// How often a step of that name has been marked.
@@ -64,6 +69,7 @@ public:
 
 private:
     Engine& engine_;
+    StepWatcher stepWatcher_;
     std::filesystem::path shotFolder_;
     int shots_ = 0;
     std::vector<std::string> marks_;

@@ -2,6 +2,7 @@
 
 #include "drive/Game.h"
 #include "drive/Journey.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Missing.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -65,6 +66,14 @@ void printTree(Node* node, int depth, std::ostream& out)
 
 } // namespace
 
+std::optional<std::int64_t> Script::parseTime(const std::string& text)
+{
+    std::tm time{};
+    if (const char* rest = strptime(text.c_str(), "%Y-%m-%dT%H:%M", &time); !rest || *rest)
+        return std::nullopt;
+    return clock::localMs(time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min);
+}
+
 void Script::run(const std::string& line)
 {
     struct Command {
@@ -84,8 +93,12 @@ void Script::run(const std::string& line)
         {"key", "back|menu", 1, 1, &Script::key},
         {"text", "DIGITS", 1, 1, &Script::text},
         {"background", "SECONDS", 1, 1, &Script::background},
+        {"clock", "TIME", 1, 1, &Script::setClock},
+        {"hearts", "N", 1, 1, &Script::hearts},
         {"play", "JOURNEY [DIR]", 1, 2, &Script::play},
-        {"monkey", "EVENTS", 1, 1, &Script::monkey},
+        {"begin", "JOURNEY STEPS", 2, 2, &Script::begin},
+        {"trace", "", 0, 0, &Script::trace},
+        {"monkey", "EVENTS [stay]", 1, 2, &Script::monkey},
         {"shot", "FILE", 1, 1, &Script::shot},
         {"tree", "", 0, 0, &Script::tree},
         {"report", "", 0, 0, &Script::report},
@@ -156,14 +169,40 @@ void Script::background(Words words)
     player_.leaveFor(seconds(words[0]));
 }
 
+void Script::setClock(Words words)
+{
+    const auto time = parseTime(words[0]);
+    if (!time)
+        throw Stuck("expected a time such as 2026-03-14T09:00");
+    clock::setWallMs(*time);
+}
+
+void Script::hearts(Words words)
+{
+    game::setHearts(number<int>(words[0]));
+}
+
 void Script::play(Words words)
 {
     player_.setShotFolder(words.size() > 1 ? words[1] : "");
     Journey::play(words[0], player_);
 }
 
+void Script::begin(Words words)
+{
+    player_.setShotFolder("");
+    Journey::begin(words[0], number<int>(words[1]), player_);
+}
+
+void Script::trace(Words)
+{
+    player_.watchSteps([this](std::string_view step) { out_ << step << ' ' << game::progress().hearts << std::endl; });
+}
+
 void Script::monkey(Words words)
 {
+    Player::expect(words.size() == 1 || words[1] == "stay", "\"stay\" or nothing after the number");
+    monkey_.setStaying(words.size() > 1);
     for (auto left = number<unsigned>(words[0]); left > 0; --left)
         monkey_.act();
 }

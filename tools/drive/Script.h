@@ -3,6 +3,7 @@
 #include "drive/Monkey.h"
 
 #include <iosfwd>
+#include <optional>
 #include <span>
 
 namespace mirel {
@@ -14,6 +15,9 @@ public:
 
     /// Throws Stuck for a bad line, or for a wait that never ends.
     void run(const std::string& line);
+
+    /// The wall-clock milliseconds of a local time such as "2026-03-14T09:00".
+    static std::optional<std::int64_t> parseTime(const std::string& text);
 
 private:
     using Words = std::span<const std::string>;
@@ -28,7 +32,11 @@ private:
     void key(Words words);
     void text(Words words);
     void background(Words words);
+    void setClock(Words words);
+    void hearts(Words words);
     void play(Words words);
+    void begin(Words words);
+    void trace(Words words);
     void monkey(Words words);
     void shot(Words words);
     void tree(Words words);

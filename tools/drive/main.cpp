@@ -44,10 +44,10 @@ int runLines(std::istream& lines, Script& script)
 
 int drive(const Options& options)
 {
-    std::tm now{};
-    if (const char* rest = strptime(options.now.c_str(), "%Y-%m-%dT%H:%M", &now); !rest || *rest)
+    const auto now = Script::parseTime(options.now);
+    if (!now)
         return fail("--now wants a time such as 2026-03-14T09:00.");
-    clock::useStepped(clock::localMs(now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min));
+    clock::useStepped(*now);
     rng::fixSeed(options.seed);
 
     const auto size = Engine::parseFrameSize(options.size);

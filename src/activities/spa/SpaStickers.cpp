@@ -4,7 +4,6 @@
 
 #include "components/tips/Pettips.h"
 #include "engine/actions/Actions.h"
-#include "engine/core/Log.h"
 #include "flow/Loading.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
@@ -27,12 +26,6 @@ constexpr Vec2 kCarryOffset{-30.f, 30.f};
 constexpr int kSparkleKinds = 6;
 constexpr int kHintTag = 10010;
 constexpr float kShortestFinale = 1.5f;
-
-void saveFaceFile(const RenderTexture& picture, const std::string& file)
-{
-    if (!picture.save(file))
-        logWarning("P005", fmt::format("the painted face could not be saved as {}", file));
-}
 
 } // namespace
 
@@ -175,7 +168,7 @@ void P005::finish()
 void P005::saveFacePaint()
 {
     const std::string& name = pet_->getModelName();
-    saveFaceFile(*paint_.face, modelFiles::painting(name, modelFiles::kFacePaint));
+    paint_.face->save(modelFiles::painting(name, modelFiles::kFacePaint));
 
     QXLayer* capture = sceneJson_->getSubLayer("captrue_layer");
     RenderTexture* picture = capture ? RenderTexture::create(capture->getBoundingBox().size()) : nullptr;
@@ -190,7 +183,7 @@ void P005::saveFacePaint()
     capture->setVisible(true);
     picture->paint(capture);
     capture->setVisible(false);
-    saveFaceFile(*picture, modelFiles::painting(name, modelFiles::kFaceStickers));
+    picture->save(modelFiles::painting(name, modelFiles::kFaceStickers));
 }
 
 void P005::playEndParticle()

@@ -6,6 +6,7 @@
 #include "engine/core/Missing.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Mishaps.h"
 #include "framework/nodes/QXSprite.h"
 #include "framework/util/Text.h"
 #include "services/ModelFiles.h"
@@ -174,8 +175,14 @@ void Model::showWithDefaultConfig(bool save)
 
 void Model::restoreDress(bool loadSaved)
 {
-    if (loadSaved)
-        refreshWithDataMap(Plist::load(getDressFile(getModelName())).asDict());
+    if (loadSaved) {
+        const std::string file = getDressFile(getModelName());
+        const Plist::Dict outfit = Plist::load(file).asDict();
+        const auto makesSense = [this](const auto& worn) { return fits(*this, worn.first, worn.second.asInt(-1)); };
+        if (!std::ranges::all_of(outfit, makesSense))
+            mishaps::reportAbsurd(file);
+        refreshWithDataMap(outfit);
+    }
     if (dressMap_.empty())
         showWithDefaultConfig();
 

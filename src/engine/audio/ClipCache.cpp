@@ -2,6 +2,8 @@
 
 #include "engine/audio/Clip.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 namespace mirel {
@@ -61,7 +63,11 @@ void ClipCache::enqueue(Job job)
     const auto place = job.awaited ? jobs_.begin() : jobs_.end();
     jobs_.insert(place, std::move(job));
     if (!worker_.joinable())
-        worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+        worker_ = std::jthread([this](const std::stop_token& stop) {
+            work(stop);
+            // SDL frees what it keeps for a thread only when the thread was its own.
+            SDL_TLSCleanup();
+        });
     wakeUp_.notify_one();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Missing.h"
 #include "engine/platform/Heap.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Mishaps.h"
 
 #include <SDL_image.h>
 #include <png.h>
@@ -176,7 +177,9 @@ std::optional<Image> Image::load(std::string_view file, bool premultiply)
 {
     const auto bytes = files::read(file);
     auto image = bytes ? decode(*bytes, premultiply) : std::nullopt;
-    if (!image)
+    if (!image && bytes && file.starts_with(files::writableFolder()))
+        mishaps::reportDamaged(std::string(file));
+    else if (!image)
         missing::note("file", file);
     return image;
 }

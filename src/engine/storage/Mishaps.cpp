@@ -37,6 +37,13 @@ void reportDamaged(const std::string& path)
         logWarning(kTag, fmt::format("{} is damaged; it is kept, and the game goes on without it.", path));
 }
 
+void reportAbsurd(std::string_view what)
+{
+    static std::atomic_flag said;
+    if (!said.test_and_set())
+        logWarning(kTag, fmt::format("What was saved as {} makes no sense; the game goes on without it.", what));
+}
+
 std::string asideName(const std::string& path)
 {
     std::string name = path + ".damaged";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 /// What the storage does about bad disks and bad files. Safe on any thread.
 namespace mirel::mishaps {
@@ -9,6 +10,8 @@ namespace mirel::mishaps {
 void reportUnsaved(const std::string& path, const std::string& reason);
 /// Logs once for each file.
 void reportDamaged(const std::string& path);
+/// For a stored value that play cannot have produced. Logs the first of the process only.
+void reportAbsurd(std::string_view what);
 
 /// A name beside the file that nothing has yet, to keep it under.
 std::string asideName(const std::string& path);

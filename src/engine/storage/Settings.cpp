@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 
 namespace mirel {
@@ -22,6 +23,18 @@ bool isEmptyFile(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::file_size(path, error) == 0;
+}
+
+/// The database drops a log that it does not recognise without a word, and then writes over it.
+void setAsideDamagedLog(const std::string& path)
+{
+    constexpr std::string_view kLogStart = "\x37\x7f\x06";
+    const std::string log = path + "-wal";
+    std::string start(kLogStart.size(), '\0');
+    if (!std::ifstream(log, std::ios::binary).read(start.data(), std::ssize(start)) || start == kLogStart)
+        return;
+    mishaps::reportDamaged(log);
+    std::rename(log.c_str(), mishaps::asideName(log).c_str());
 }
 
 void setAside(const std::string& path)
@@ -56,6 +69,7 @@ bool Settings::open(const std::string& path)
     // The database would take an emptied file for a new one, and throw its log away.
     if (isEmptyFile(path_))
         setAside(path_);
+    setAsideDamagedLog(path_);
 
     values_ = connect().value_or(Values());
     return store_ && flush();
