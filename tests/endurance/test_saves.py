@@ -87,7 +87,9 @@ class Damaged(SavesTest):
         sound |= {f"dress_{name}.plist": played_saves()[saves.DRESS] for name in ["mirel", *PETS]}
 
         def oversized(data):
-            return data[:16] + struct.pack(">II", 2**31 - 1, 2**31 - 1) + data[24:] if data is picture else b"<plist>"
+            return (
+                data[:16] + struct.pack(">II", 2**31 - 1, 2**31 - 1) + data[24:] if data is picture else b"<plist>"
+            )
 
         for damage, spoil in {**DAMAGES, "oversized": oversized}.items():
             with self.subTest(damage):
@@ -109,7 +111,16 @@ class Absurd(SavesTest):
         Main_Deco_Index_0 BIRTHDAY BIRTHDAYT getted_items waitget_items SaveNewImageList LanguageType m_starBar
         m_starBar007 aniSeq mask Complete data dataBool m_daysGift GifOpen Gif1 Gif2 Gif3 5 general5 love5 study5
         health5 runAction5 PassBy53 textnumber537""".split()
-    VALUES = [2**63 - 1, -(2**31), 2**31 - 2, -7, 1e300, "", "#_-5|#_99999999999|%s{}\U0010ffff" * 50, b"\xff\x00"]
+    VALUES = [
+        2**63 - 1,
+        -(2**31),
+        2**31 - 2,
+        -7,
+        1e300,
+        "",
+        "#_-5|#_99999999999|%s{}\U0010ffff" * 50,
+        b"\xff\x00",
+    ]
 
     def test_any_value_under_any_key_is_played_around(self):
         for seed in range(2):
@@ -143,7 +154,9 @@ class FullDisk(SavesTest):
     def test_saves_are_read_and_stay_as_they_are(self):
         folder = self.install(played_saves())
         photo = ["scene 1", "wait 3", "tap button_camera", "wait 3", "tap snapshot_album", "wait 3"]
-        dress = ["tap snapshot_close", "wait 2", "tap button_next", "wait 15"]
+        # Next shows only once she has tried something on.
+        trying = ["tap snapshot_close", "wait 2", "tap mirel_hat", "wait 2", "tap mirel_hat_1", "wait 2"]
+        dress = [*trying, "tap button_next", "wait 15"]
         game = drive.run(["play hub", *photo, *dress, *visit(12, 3)], "--data", folder, before=self.fill_disk)
         self.assertEqual(len(game.log), 1, game.log)
         self.assertGreaterEqual(game.report["hearts"], 41)
