@@ -228,9 +228,8 @@ void Events::deliverQueued()
 
     for (Entries* entries : {&touchListeners_, &multiTouchListeners_, &keyListeners_, &namedListeners_}) {
         // Dead handlers may hold nodes whose end touches these lists, so they die only after the sweep.
-        const auto dead = std::ranges::stable_partition(*entries, &ListenerEntry::isAlive);
-        const Entries swept(dead.begin(), dead.end());
-        entries->erase(dead.begin(), dead.end());
+        const Entries unswept = *entries;
+        std::erase_if(*entries, [](const Entry& entry) { return !entry->isAlive(); });
     }
 }
 
