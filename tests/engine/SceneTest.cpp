@@ -78,6 +78,42 @@ TEST_F(SceneTest, OpacityReachesChildrenOnlyThroughCascadingParents)
     EXPECT_EQ(parent->getProtectedNode()->getDisplayedOpacity(), 128);
 }
 
+/// Moves itself to a shelter as soon as it is taken out of the scene.
+class Runaway final : public Node {
+public:
+    explicit Runaway(Node* shelter) : shelter_(shelter) {}
+
+    void onExit() override
+    {
+        Node::onExit();
+        if (shelter_->getParent())
+            shelter_->addChild(this);
+    }
+
+private:
+    Node* shelter_;
+};
+
+TEST_F(SceneTest, ANodeThatChangesParentsInItsExitHookKeepsItsNewPlaceAndActions)
+{
+    Node* shelter = add(Node::create());
+    Node* home = add(Node::create());
+    Node* runaway = make<Runaway>(shelter);
+    home->addChild(runaway);
+    int beats = 0;
+    runaway->runAction(forever(after(0.1f, [&] { ++beats; })));
+    step();
+
+    runaway->removeFromParent(true);
+    EXPECT_EQ(runaway->getParent(), shelter);
+    ASSERT_EQ(shelter->getChildren().size(), 1u);
+    EXPECT_EQ(shelter->getChildren().front(), runaway);
+    EXPECT_TRUE(home->getChildren().empty());
+    EXPECT_TRUE(runaway->isRunning());
+    wait(0.55f);
+    EXPECT_GE(beats, 5);
+}
+
 TEST(ViewTest, ANarrowScreenShowsTheMiddleOfTheDesign)
 {
     View narrow;

@@ -167,6 +167,9 @@ void Node::removeChild(Node* child, bool withCleanup)
         child->onExitTransitionDidStart();
         child->onExit();
     }
+    // An exit hook may have given the child a new parent, where it lives on with its actions.
+    if (child->parent_ != this)
+        return;
     if (withCleanup)
         child->cleanup();
     child->parent_ = nullptr;
