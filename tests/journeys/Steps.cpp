@@ -73,9 +73,11 @@ bool clearCover(Player& player)
     } else if (Player::find<Dailybonus>()) {
         tapAny(player, {"gift004"});
     } else if (Player::find("snapshot_close")) {
-        // The first photo of all insists on the album.
+        // The first photo of all insists on the album. A question that the panel asks lies above it, and a dialog
+        // that was open when the photo was taken lies below.
         const bool isTeaching = Player::find("finger_touch_tip") != nullptr;
-        tapAny(player, {"cancel", isTeaching ? "snapshot_album" : "snapshot_close"});
+        if (Node* button = Player::findTopmost({"cancel", isTeaching ? "snapshot_album" : "snapshot_close"}))
+            player.tap(button);
     } else if (Player::find("ok_button")) {
         tapAny(player, {"number_5"});
         tapAny(player, {"ok_button"});

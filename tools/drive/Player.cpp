@@ -37,10 +37,11 @@ std::vector<Node*> Player::findAll(const std::function<bool(Node&)>& matches)
     return found;
 }
 
-Node* Player::find(std::string_view name)
+Node* Player::findTopmost(std::initializer_list<std::string_view> names)
 {
-    const auto nodes =
-        findAll([name](Node& node) { return node.getName() == name && isOnScreen(areaOf(node).center()); });
+    const auto nodes = findAll([names](Node& node) {
+        return std::ranges::find(names, node.getName()) != names.end() && isOnScreen(areaOf(node).center());
+    });
     return nodes.empty() ? nullptr : nodes.front();
 }
 

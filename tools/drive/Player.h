@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,7 +34,9 @@ public:
     /// The shown nodes that `matches`, topmost first, whether or not they lie on the screen.
     static std::vector<Node*> findAll(const std::function<bool(Node&)>& matches);
     /// The topmost shown node of that name whose middle is on the screen, or null.
-    static Node* find(std::string_view name);
+    static Node* find(std::string_view name) { return findTopmost({name}); }
+    /// The topmost shown node of any of these names whose middle is on the screen, or null.
+    static Node* findTopmost(std::initializer_list<std::string_view> names);
     /// The topmost shown T, or null.
     template <class T> static T* find()
     {
