@@ -77,7 +77,7 @@ void addPetCalls(std::vector<SoundTemplate>& rows)
 
     for (const auto& [pet, file] : kPetsAndFiles) {
         for (int call = 1; call <= kCallsPerPet; ++call) {
-            rows.push_back(voice(fmt::format("Common:{}_{:03}", pet, call), fmt::format("{}_{:03}", file, call)));
+            rows.push_back(voice(petCallKey(pet, call), fmt::format("{}_{:03}", file, call)));
         }
     }
 }
@@ -291,6 +291,11 @@ void SoundTemplate::InitData()
 bool hasSoundTemplateKey(std::string_view key)
 {
     return ConfigDataTemplate<SoundTemplate>::Tem(key) != nullptr;
+}
+
+std::string petCallKey(std::string_view pet, int call)
+{
+    return fmt::format("Common:{}_{:03}", pet, call);
 }
 
 } // namespace mirel

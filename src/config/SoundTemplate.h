@@ -24,4 +24,7 @@ struct SoundTemplate {
 
 bool hasSoundTemplateKey(std::string_view key);
 
+/// The key of a pet's numbered call, such as "Common:sheep_002".
+std::string petCallKey(std::string_view pet, int call);
+
 } // namespace mirel

@@ -1,6 +1,7 @@
 #include "activities/cake/Pet.h"
 
 #include "activities/cake/CakeScene.h"
+#include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "services/Common.h"
@@ -171,7 +172,7 @@ float Pet::playHappyAni()
 
 void Pet::playHappySound(float wait) const
 {
-    Common::sound.play(fmt::format("Common:{}_{:03}", getModelName(), rng::below(kHappyVoices) + 1), 0.f, wait);
+    Common::sound.play(petCallKey(getModelName(), rng::below(kHappyVoices) + 1), 0.f, wait);
 }
 
 void Pet::removePet()

@@ -1,6 +1,7 @@
 #include "activities/care/CareScene.h"
 
 #include "components/util/MyUtils.h"
+#include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "services/Common.h"
 #include "services/GameSaveData.h"
@@ -72,7 +73,7 @@ void CareScene::letPetPlay() const
 
 void CareScene::playPetVoice(int number) const
 {
-    JTUtils::playVoice(fmt::format("Common:{}_{:03}", petModel_->getModelName(), number));
+    JTUtils::playVoice(petCallKey(petModel_->getModelName(), number));
 }
 
 void CareScene::hangDirt(QXSprite* onHead, QXSprite* onBody) const

@@ -2,6 +2,7 @@
 
 #include "components/tips/MainGuestNeed.h"
 #include "components/tips/Pettips.h"
+#include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Missing.h"
 #include "services/Common.h"
@@ -38,7 +39,7 @@ int firstPet()
 
 std::string greetingOf(const Model& pet)
 {
-    return fmt::format("Common:{}_001", pet.getModelName());
+    return petCallKey(pet.getModelName(), 1);
 }
 
 } // namespace

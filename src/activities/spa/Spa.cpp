@@ -1,6 +1,7 @@
 #include "activities/spa/Spa.h"
 
 #include "components/tips/Pettips.h"
+#include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "engine/storage/Settings.h"
 #include "framework/util/Chance.h"
@@ -159,7 +160,7 @@ void P005::initAllState()
     create01DirtyRectLayer();
     if (const float width = draggedMask_->getContentSize().width; width > 0.f)
         draggedMask_->setScale(0.5f * faceMask_->getContentSize().width / width);
-    clockVoice_ = fmt::format("Common:{}_004", pet_->getModelName());
+    clockVoice_ = petCallKey(pet_->getModelName(), 4);
 }
 
 void P005::initHide()
@@ -283,7 +284,7 @@ void P005::stopDragTip()
 
 float P005::modelPlayAnim()
 {
-    Common::sound.play(fmt::format("Common:{}_{:03}", pet_->getModelName(), QXUtils::randomInt(2) + 1));
+    Common::sound.play(petCallKey(pet_->getModelName(), QXUtils::randomInt(2) + 1));
     return playOnce(reactions_++ % 2 == 0 ? "aniClick" : "aniHappy");
 }
 

@@ -2,6 +2,7 @@
 
 #include "activities/wings/Handover.h"
 #include "components/util/MyUtils.h"
+#include "config/SoundTemplate.h"
 #include "engine/core/Random.h"
 #include "services/Common.h"
 #include "services/animation/JTTipHelper.h"
@@ -49,7 +50,7 @@ void playOnPet(Model* model, std::string_view effect, Vec2 offset)
 
 void speak(const Model& model, int line)
 {
-    JTUtils::playVoice(fmt::format("Common:{}_{:03}", model.getModelName(), line));
+    JTUtils::playVoice(petCallKey(model.getModelName(), line));
 }
 
 void land(Model* model)

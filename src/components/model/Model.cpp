@@ -2,6 +2,7 @@
 
 #include "components/model/Model.h"
 
+#include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Missing.h"
@@ -211,9 +212,9 @@ void Model::speakFor(std::string_view animation, const std::string& girlVoice) c
     if (!isAnimal())
         JTUtils::playVoice(girlVoice);
     else if (animation == "aniHappy")
-        Common::sound.play(fmt::format("Common:{}_001", getModelName()));
+        Common::sound.play(petCallKey(getModelName(), 1));
     else if (animation == "aniClick")
-        Common::sound.play(fmt::format("Common:{}_002", getModelName()));
+        Common::sound.play(petCallKey(getModelName(), 2));
 }
 
 // Left alone

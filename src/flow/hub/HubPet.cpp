@@ -1,6 +1,7 @@
 // A pet's visit to the hub: it walks in, makes a wish, gives thanks when that is met, and leaves for the next.
 
 #include "components/gifts/LevelUp.h"
+#include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "flow/hub/GameBag.h"
 #include "flow/hub/Hub.h"
@@ -110,7 +111,7 @@ void P010::welcomeNewPet()
         pet_->playAnimation("aniIdle", true);
     };
     const auto makeWish = [this] {
-        Common::sound.play(fmt::format("Common:{}_001", pet_->getModelName()));
+        Common::sound.play(petCallKey(pet_->getModelName(), 1));
         setMainEnable(true);
         showPetBubble(true, false);
     };
@@ -187,7 +188,7 @@ void P010::thankPlayer()
     canClick_ = false;
     owedThanks_ = takeThanks();
     const int hearts = owedThanks_.hearts;
-    JTUtils::playVoice(fmt::format("Common:{}_{:03}", pet_->getModelName(), hearts == 1 ? 3 : 1));
+    JTUtils::playVoice(petCallKey(pet_->getModelName(), hearts == 1 ? 3 : 1));
 
     QXSprite* icon = wish_->getIcon();
     icon->setEnabled(false, true);
