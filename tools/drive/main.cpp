@@ -8,6 +8,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -29,6 +34,27 @@ int fail(std::string_view why)
     return EXIT_FAILURE;
 }
 
+/// A crash in a long unattended run should at least say where it happened. The addresses are resolved afterwards,
+/// with addr2line on the same build.
+void sayWhereAndDie(int signal)
+{
+    std::array<void*, 64> frames{};
+    const int depth = backtrace(frames.data(), static_cast<int>(frames.size()));
+    backtrace_symbols_fd(frames.data(), depth, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void tellCrashes()
+{
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction current {};
+        // A sanitizer has a better handler of its own.
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+            std::signal(signal, sayWhereAndDie);
+    }
+}
+
 int runLines(std::istream& lines, Script& script)
 {
     std::string line;
@@ -44,6 +70,7 @@ int runLines(std::istream& lines, Script& script)
 
 int drive(const Options& options)
 {
+    tellCrashes();
     const auto now = Script::parseTime(options.now);
     if (!now)
         return fail("--now wants a time such as 2026-03-14T09:00.");
