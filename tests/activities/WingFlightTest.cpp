@@ -122,6 +122,25 @@ TEST_F(WingFlightTest, APetFliesWithinTheScreenAndLandsOnTheGrass)
     EXPECT_NEAR(pet(kKitty).getPositionY(), -0.6f * height, 0.1f);
 }
 
+TEST_F(WingFlightTest, APetShrinksIntoFlightOverAMomentAndTheEffectsPassInFrontOfIt)
+{
+    enter();
+    Model& kitty = pet(kKitty);
+    const auto height = [&kitty] { return kitty.getSkeleton()->getBonePosition("head").y; };
+    const float standing = height();
+    down(kitty.getWorldPosition() + Vec2{0.f, 40.f});
+    slide(kitty.getWorldPosition() + Vec2{0.f, 60.f}, 0.05f);
+    EXPECT_EQ(playing(kKitty, 0), "aniFly");
+    EXPECT_GT(height(), 0.9f * standing);
+    wait(0.5f);
+    EXPECT_LT(height(), 0.85f * standing);
+    up();
+
+    for (int touch = 0; touch < 5; ++touch)
+        player().tap(&kitty);
+    EXPECT_GT(part("Particle01").getLocalZOrder(), kitty.getLocalZOrder());
+}
+
 TEST_F(WingFlightTest, EffectsToggleAndOutlastAPhotoAndHomeAndTheBackKeyLeave)
 {
     for (const bool byKey : {false, true}) {

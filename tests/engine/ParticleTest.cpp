@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Plist.h"
 #include "support/EngineTest.h"
 #include "support/Pixels.h"
@@ -103,6 +105,31 @@ TEST_F(Particles, StayInTheWorldInTheParentOrWithTheEmitter)
         EXPECT_EQ(pixelAt(expected), kPaper) << static_cast<int>(type);
         map->removeFromParent();
     }
+}
+
+TEST_F(Particles, EffectsThatShareATextureShowTheirOwnRegionsInOneCall)
+{
+    Image sheet(8, 16, kRed, false);
+    std::ranges::fill(sheet.getPixels().subspan(8 * 8), kGreen);
+    ASSERT_TRUE(sheet.save((folder() / "assets/particles/sheet.png").string()));
+    add(ColorLayer::create(kBlue));
+
+    const struct {
+        Plist region;
+        Rgba color;
+    } cases[] = {
+        {Array{0, 0, 8, 8}, kRed}, {Array{0, 8, 8, 8}, kGreen}, {Array{0, 8, 8}, kRed}, {Array{0, 0, 8, 0}, kRed}};
+    int drawCalls = 0;
+    for (int i = 0; const auto& c : cases) {
+        ParticleSystem* system = add(make({{"texture", "sheet.png"}, {"region", c.region}}));
+        system->setPosition(40.f + 40.f * static_cast<float>(i), 200.f);
+        step();
+        // A region that is no rectangle gives the whole texture, whose top is red.
+        EXPECT_THAT(pixelAt({40.f + 40.f * static_cast<float>(i), 203.f}), LooksLike(c.color)) << i;
+        drawCalls = renderer().getDrawCalls();
+        ++i;
+    }
+    EXPECT_EQ(drawCalls, 2);
 }
 
 TEST_F(Particles, BadFilesGiveNullAndAbsurdOnesStayBounded)

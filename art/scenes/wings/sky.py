@@ -6,7 +6,7 @@ from art.kit.drawing import flat, group, halo, shaded, stroke
 from art.kit.effects import BUBBLES, CONFETTI, CONFETTI_CANNON, bit, blossoms, butterfly, glints, petals, stars
 from art.kit.layout import CENTRE, Layout
 from art.kit.motifs import bubble, daisy, shiny_star
-from art.kit.particles import ENDLESS, Emitter
+from art.kit.particles import ENDLESS, Emitter, write_together
 from art.kit.scenery import WIDTH, bush, fence, hills, meadow, rainbow, sky, soft_cloud, sun, toadstool, tree, twinkles
 from art.kit.shapes import box, circle, egg, oval, scallop
 from art.kit.subject import subject
@@ -105,15 +105,26 @@ def _tick():
 
 @subject
 def layout(out):
+    # The effects and the ribbons fill the sky together, so they share one texture and are drawn in one call; so do
+    # the four marks.
+    shared = {}
+
+    def particles(scene, name, effect, at):
+        path = scene.new_picture_path(name).removesuffix(".png") + ".plist"
+        shared[path] = effect
+        scene.particles(name, path, at)
+
     with Layout(out, "game/json/p006_wings002.json", pictures=f"{FOLDER}/sky") as scene:
         scene.backdrop("bg", _landscape())
         scene.layer("idelPanel", (0, GROUND))
+        tick = _tick()
         for number, (sign, colour, effect, source) in enumerate(EFFECTS, 1):
-            scene.particles(f"Particle0{number}", effect, source)
+            particles(scene, f"Particle0{number}", effect, source)
             icon = scene.sprite(f"icon00{number}", round_button(sign, colour, 92), (520 + 112 * number, 708), size=100)
-            icon.sprite(f"00{number}_s", _tick())
+            icon.sprite(f"00{number}_s", tick, file=f"{FOLDER}/sky/on.png")
         for number, place in enumerate(SLOTS, 1):
             scene.layer(f"pet00{number}", place)
         scene.skeleton("pet", "game/skeleton/p007/pet001/pet001", SLOTS[0], scale=OWN_PET_SCALE)
         for number, (ribbon, source) in enumerate(RIBBONS, 1):
-            scene.particles(f"caidai0{number}", ribbon, source)
+            particles(scene, f"caidai0{number}", ribbon, source)
+        write_together(out, shared, scene.new_picture_path("particles"))

@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 // The flight's beginning and end, and the effects in its sky.
 
 namespace mirel {
@@ -17,10 +19,15 @@ constexpr char kLayout[] = "game/json/p006_wings002.json";
 const PLoader kLoader = sceneLoader<P006Wings002, kLayout>(GameNumber::WingFlight);
 
 constexpr int kToggleCount = 4;
+/// The effects fall and rise through the whole sky, in front of the pets however often they are touched, and behind
+/// only the ribbons of the finale.
+constexpr int kEffectZ = 9000;
 constexpr int kRibbonZ = 9999;
 /// For having made wings at all; the third is for the wish.
 constexpr int kUsualStars = 2;
 constexpr std::string_view kPetCategory = "p006_pet";
+/// Clear texels between the pictures of a shared texture, so that none is ever filtered into its neighbour.
+constexpr int kSheetGap = 4;
 
 /// What the toggle of that number switches: its effect, and the mark that says it is on.
 std::array<Node*, 2> switchedBy(const QXLayerJson& layout, int number)
@@ -69,6 +76,35 @@ void P006Wings002::initStartGame()
     }
     for (int number = 1; number <= kToggleCount; ++number)
         initToggle(number);
+    shareToggleTexture();
+}
+
+P006Wings002::Sheet P006Wings002::pack(std::span<const std::optional<Image>> pictures)
+{
+    Sheet sheet;
+    int width = 0;
+    int height = 0;
+    for (const std::optional<Image>& picture : pictures) {
+        sheet.parts.emplace_back();
+        if (!picture || picture->isEmpty())
+            continue;
+        sheet.parts.back() = Rect(width, 0, picture->getWidth(), picture->getHeight());
+        width += picture->getWidth() + kSheetGap;
+        height = std::max(height, picture->getHeight());
+    }
+    if (width == 0)
+        return sheet;
+
+    Image pixels(width - kSheetGap, height);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        if (!sheet.parts[i])
+            continue;
+        const Image& picture = *pictures[i];
+        for (int y = 0; y < picture.getHeight(); ++y)
+            std::ranges::copy(picture.getRow(y), pixels.getRow(y).begin() + static_cast<int>(sheet.parts[i]->x));
+    }
+    sheet.texture = Texture::create(pixels);
+    return sheet;
 }
 
 void P006Wings002::onEnterTransitionDidFinish()
@@ -126,9 +162,12 @@ void P006Wings002::onNextButtonClick(Node* node, QXTouchEvent* event)
 
 void P006Wings002::initToggle(int number)
 {
-    for (Node* node : switchedBy(*sceneJson_, number))
+    const auto [effect, mark] = switchedBy(*sceneJson_, number);
+    for (Node* node : {effect, mark})
         if (node)
             node->setVisible(false);
+    if (effect)
+        effect->setLocalZOrder(kEffectZ);
 
     QXSprite* icon = sceneJson_->getSubSprite(fmt::format("icon00{}", number));
     if (!icon)
@@ -154,6 +193,17 @@ void P006Wings002::onParticleTouchEnd(Node* icon, QXTouchEvent* /*event*/)
         if (node)
             node->setVisible(!node->isVisible());
     Common::sound.play("Common:021");
+}
+
+void P006Wings002::shareToggleTexture()
+{
+    std::vector<std::optional<Image>> pictures;
+    for (const QXSprite* toggle : toggles_)
+        pictures.push_back(Image::load(toggle->getSpriteFileName()));
+    const Sheet sheet = pack(pictures);
+    for (std::size_t i = 0; i < toggles_.size(); ++i)
+        if (sheet.parts[i])
+            toggles_[i]->initWithTexture(sheet.texture, *sheet.parts[i]);
 }
 
 // Photos

@@ -2,9 +2,11 @@
 
 #include "components/menus/ScrollLayer.h"
 #include "components/model/Model.h"
+#include "engine/render/Image.h"
 #include "flow/Activity.h"
 
 #include <optional>
+#include <span>
 
 namespace mirel {
 
@@ -32,6 +34,8 @@ private:
 
     void initStartGame();
     void initToggle(int number);
+    /// The four differ only in their pictures, which share a texture so that they and their marks take two calls.
+    void shareToggleTexture();
     void showStartGame();
     void onNextButtonClick(Node* node, QXTouchEvent* event) override;
     void onSnapshotBefore() override;
@@ -44,9 +48,20 @@ private:
 
     // The pets
 
+    /// Pictures side by side in one texture, so that they can be drawn in one call.
+    struct Sheet {
+        Ref<Texture> texture;
+        /// In the order of the pictures, from the texture's top left; none for a picture that could not be read.
+        std::vector<std::optional<Rect>> parts;
+    };
+    static Sheet pack(std::span<const std::optional<Image>> pictures);
+
     bool initModel();
+    /// The two painted wings, left then right, so that a pet's wings, and often those of several pets, are drawn
+    /// together.
+    static Sheet loadWings();
     void initPet(Node* placeholder);
-    static void addWingInModel(Model* model);
+    void addWingInModel(Model* model) const;
     static void celebrateArrival(Model* model);
     void bringToFront(Model* model);
     void addModelAnimation(Model* model) const;
@@ -77,6 +92,7 @@ private:
     bool takeFreeSlot(Figure& figure);
     Model* getGhost(const ItemIcon* item) const;
 
+    Sheet wings_;
     /// Null when the layout lacks what the pets need; the scene then only leads on.
     Ref<Model> ownPet_;
     /// The own pet first.
@@ -96,7 +112,7 @@ private:
 
     Ref<ScrollLayer> menu_;
     Ref<Node> pinchTip_;
-    std::vector<Ref<Node>> toggles_;
+    std::vector<Ref<QXSprite>> toggles_;
     Ribbons ribbons_;
 };
 

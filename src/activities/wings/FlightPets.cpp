@@ -36,6 +36,10 @@ constexpr std::string_view kStanding = "aniIdle";
 /// For what is played once, over the flying or standing.
 constexpr int kGestureTrack = 1;
 
+/// A pet standing is at full size and one flying a good deal smaller, so it shrinks into flight over this long
+/// rather than in one frame.
+constexpr float kTakeOffSeconds = 0.4f;
+
 // Until a pet can be touched again.
 constexpr float kShortRest = 0.5f;
 constexpr float kGestureRest = 2.f;
@@ -69,6 +73,7 @@ bool P006Wings002::initModel()
         return false;
     placeholder->setVisible(false);
     idleLine_ = ground->getPositionY();
+    wings_ = loadWings();
     initPet(placeholder);
 
     ownPet_ = MyUtils::CreateApet(nullptr, placeholder, GameSaveData::getInstance()->getSavePetsIndex());
@@ -98,14 +103,23 @@ void P006Wings002::initPet(Node* placeholder)
     }
 }
 
-void P006Wings002::addWingInModel(Model* model)
+P006Wings002::Sheet P006Wings002::loadWings()
 {
-    for (const auto& [slot, ending] : {std::pair{"wingr", modelFiles::kRightWing}, {"wingl", modelFiles::kLeftWing}}) {
-        // Where a picture could not be saved, the pet flies by magic alone.
+    // Where a picture could not be saved, the pet flies by magic alone.
+    const auto load = [](std::string_view ending) {
         const std::string file = wings::paintedFile(ending);
-        if (const QXSprite* picture = files::exists(file) ? QXSprite::create(file) : nullptr)
-            model->getSkeleton()->setSlotTexture(slot, picture->getTexture());
-    }
+        return files::exists(file) ? Image::load(file) : std::nullopt;
+    };
+    return pack(std::array{load(modelFiles::kLeftWing), load(modelFiles::kRightWing)});
+}
+
+void P006Wings002::addWingInModel(Model* model) const
+{
+    if (wings_.parts.size() != 2)
+        return;
+    for (const auto& [slot, part] : {std::pair{"wingl", wings_.parts[0]}, {"wingr", wings_.parts[1]}})
+        if (part)
+            model->getSkeleton()->setSlotTexture(slot, wings_.texture, *part);
     model->setZoomMinScale(kSmallestScale);
     model->setZoomMaxScale(kLargestScale);
     model->setZoomAble(true);
@@ -137,6 +151,8 @@ void P006Wings002::addModelAnimation(Model* model) const
 
 void P006Wings002::initOnSkClick(Model* model)
 {
+    // Landing needs no such help: it ends at full size, where standing starts.
+    model->getSkeleton()->setAnimationMix(kStanding, kFlying, kTakeOffSeconds);
     model->noClickMoveEffect();
     model->setEnabled(true);
     model->saveCurrentPosition();

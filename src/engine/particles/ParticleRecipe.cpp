@@ -4,6 +4,7 @@
 #include "engine/storage/Plist.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace mirel {
@@ -19,6 +20,17 @@ template <class Vector> Vector readVector(const Plist& numbers, Vector vector)
     for (int i = 0; i < Vector::length() && static_cast<std::size_t>(i) < array.size(); ++i)
         vector[i] = array[i].asFloat(vector[i]);
     return vector;
+}
+
+/// None unless the array holds four numbers and the rectangle has an area.
+std::optional<Rect> readRegion(const Plist& numbers)
+{
+    if (numbers.asArray().size() != 4)
+        return std::nullopt;
+    const glm::vec4 edges = readVector(numbers, glm::vec4(0.f));
+    if (!(edges.z > 0.f && edges.w > 0.f) || !std::isfinite(edges.x + edges.y + edges.z + edges.w))
+        return std::nullopt;
+    return Rect(edges.x, edges.y, edges.z, edges.w);
 }
 
 ParticleRecipe::Varied readVaried(const Plist& pair)
@@ -39,6 +51,7 @@ std::optional<ParticleRecipe> ParticleRecipe::load(std::string_view file)
 
     ParticleRecipe recipe{
         .texture = std::filesystem::path(file).replace_filename(plist["texture"].asString()).lexically_normal(),
+        .region = readRegion(plist["region"]),
         .columns = std::clamp(plist["columns"].asInt(1), 1, kMaxColumns),
         .additive = plist["additive"].asBool(),
         .follow = plist["follow"].asBool(),

@@ -28,6 +28,9 @@ struct ParticleRecipe {
 
     /// As an asset's name, no longer relative to the file.
     std::string texture;
+    /// In texels from the top left: the part of the texture that holds this effect's squares, so that effects drawn
+    /// together can share one texture, and one draw call. None is the whole texture.
+    std::optional<Rect> region;
     int columns = 1;
     bool additive = false;
     bool follow = false;

@@ -89,6 +89,7 @@ void ParticleSystem::setTexture(Texture* texture)
     if (!texture)
         return;
     texture_ = texture;
+    recipe_.region.reset();
     recipe_.columns = 1;
 }
 
@@ -117,16 +118,21 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& toTarget)
     const Affine homeToTarget = toTarget * getToHome().inverse();
     const Paint paint = getPaint(*this, texture_);
     const glm::vec4 tint(toUnit(getDisplayedColor()), getDisplayedOpacity() / float{kOpaque});
-    const float columnWidth = 1.f / static_cast<float>(recipe_.columns);
+    const Vec2 texels = texture_->getSize().toVec2();
+    const Rect uvs = recipe_.region
+                         ? Rect::between(recipe_.region->origin() / texels, recipe_.region->topRight() / texels)
+                         : Rect(0, 0, 1, 1);
+    const float columnWidth = uvs.width / static_cast<float>(recipe_.columns);
 
     for (const Particle& particle : particles_) {
         const float progress = particle.age / particle.life;
         const Vec2 right = direction(-glm::mix(particle.startSpin, particle.endSpin, progress)) *
                            glm::mix(particle.startSize, particle.endSize, progress);
-        const float left = static_cast<float>(particle.column % recipe_.columns) * columnWidth;
-        renderer.drawQuad(
-            paint, makeQuad({-0.5f, -0.5f, 1, 1}, {left, 0.f}, {left + columnWidth, 1.f}, colorOf(particle, tint)),
-            homeToTarget * particle.birthplace * Affine{right, turnedLeft(right), particle.position});
+        const float left = uvs.x + static_cast<float>(particle.column % recipe_.columns) * columnWidth;
+        renderer.drawQuad(paint,
+                          makeQuad({-0.5f, -0.5f, 1, 1}, {left, uvs.minY()}, {left + columnWidth, uvs.maxY()},
+                                   colorOf(particle, tint)),
+                          homeToTarget * particle.birthplace * Affine{right, turnedLeft(right), particle.position});
     }
 }
 

@@ -128,6 +128,9 @@ public:
     void setSlotTexture(std::string_view slotName, std::string_view file,
                         std::string_view formatName = kSlotTextureFormat, bool flipY = false);
     void setSlotTexture(std::string_view slotName, Texture* texture, bool flipY = false);
+    /// Shows only that part of the texture, in texels from its top left; pictures that are drawn together can so share
+    /// a texture and a draw call.
+    void setSlotTexture(std::string_view slotName, Texture* texture, const Rect& part, bool flipY = false);
     /// Leaves the slot showing nothing.
     void clearSlotTexture(std::string_view slotName);
     /// Frees the slot texture, if that is what the slot shows.
@@ -185,6 +188,9 @@ private:
     void copyLookTo(QXSkeletonAnimation& other, bool withTouch) const;
     void moveBoundNodes();
     void stepFades(float dt);
+    /// The slot shows that part of an atlas page.
+    void showInSlot(std::string_view slotName, std::string_view file, std::string_view formatName, const Rect& part,
+                    bool flipY);
 
     std::string skeletonDataFile_;
     std::string atlasFile_;

@@ -28,14 +28,14 @@ std::uint8_t opacityOf(const Slot& slot)
     return toChannel(std::floor(slot.tint.a * kOpaque));
 }
 
-/// An atlas whose only region is the whole of one picture.
-std::string wholePictureAtlas(std::string_view page, std::string_view formatName, Size size, bool flipY)
+/// An atlas whose only region is that part of one picture, in texels from its top left.
+std::string oneRegionAtlas(std::string_view page, std::string_view formatName, const Rect& part, bool flipY)
 {
-    const std::string offsetY = flipY ? fmt::format("{:f}", -size.height) : "0";
-    return fmt::format("\n{}\nformat: {}\nfilter: Linear,Linear\nrepeat: none\n{}\n  rotate: false\n  xy: 0, 0\n"
+    const std::string offsetY = flipY ? fmt::format("{:f}", -part.height) : "0";
+    return fmt::format("\n{}\nformat: {}\nfilter: Linear,Linear\nrepeat: none\n{}\n  rotate: false\n  xy: {:f}, {:f}\n"
                        "  size: {:f}, {:f}\n  orig: {:f}, {:f}\n  offset: 0, {}\n  index: -1\n",
-                       page, formatName, kSlotRegionName, size.width, size.height, size.width,
-                       flipY ? -size.height : size.height, offsetY);
+                       page, formatName, kSlotRegionName, part.x, part.y, part.width, part.height, part.width,
+                       flipY ? -part.height : part.height, offsetY);
 }
 
 /// As much of `image` as fits in `size`, from the top left, and clear for the rest.
@@ -183,6 +183,32 @@ const Attachment* QXSkeletonAnimation::chooseAttachment(const Slot& slot, std::s
 void QXSkeletonAnimation::setSlotTexture(std::string_view slotName, std::string_view file, std::string_view formatName,
                                          bool flipY)
 {
+    const Ref<Texture> page = Atlas::loadPage(std::string(file));
+    showInSlot(slotName, file, formatName, Rect({}, page ? page->getSize() : Size{}), flipY);
+}
+
+void QXSkeletonAnimation::setSlotTexture(std::string_view slotName, Texture* texture, bool flipY)
+{
+    if (texture)
+        setSlotTexture(slotName, texture, texture->getRect(), flipY);
+    else
+        clearSlotTexture(slotName);
+}
+
+void QXSkeletonAnimation::setSlotTexture(std::string_view slotName, Texture* texture, const Rect& part, bool flipY)
+{
+    if (!texture) {
+        clearSlotTexture(slotName);
+        return;
+    }
+    namedTextures::add(kSlotTextureKey, texture);
+    showInSlot(slotName, kSlotTextureKey, kSlotTextureFormat, part, flipY);
+    namedTextures::remove(kSlotTextureKey);
+}
+
+void QXSkeletonAnimation::showInSlot(std::string_view slotName, std::string_view file, std::string_view formatName,
+                                     const Rect& part, bool flipY)
+{
     Slot* slot = getSlot(slotName);
     if (!slot)
         return;
@@ -191,26 +217,14 @@ void QXSkeletonAnimation::setSlotTexture(std::string_view slotName, std::string_
     const Attachment* setup = getSkeleton().findAttachment(*slot, slot->data->shows);
     const Attachment* model = setup ? setup : slot->attachment;
     const Ref<Texture> page = Atlas::loadPage(std::string(file));
-    const Size size = page ? page->getSize() : Size{};
-    Attachment replacement = model && model->isPicture() ? *model : Attachment{.size = size};
+    Attachment replacement = model && model->isPicture() ? *model : Attachment{.size = part.size()};
     replacement.name = kSlotRegionName;
 
     const auto atlas =
-        Atlas::parse(wholePictureAtlas(file, formatName, size, flipY), {}, [&](const std::string&) { return page; });
+        Atlas::parse(oneRegionAtlas(file, formatName, part, flipY), {}, [&](const std::string&) { return page; });
     const AtlasRegion* region = atlas ? atlas->findRegion(kSlotRegionName) : nullptr;
     replacement.setRegion(region ? *region : AtlasRegion{});
     slot->setAttachment(&(slotTextures_[slot] = std::move(replacement)));
-}
-
-void QXSkeletonAnimation::setSlotTexture(std::string_view slotName, Texture* texture, bool flipY)
-{
-    if (!texture) {
-        clearSlotTexture(slotName);
-        return;
-    }
-    namedTextures::add(kSlotTextureKey, texture);
-    setSlotTexture(slotName, kSlotTextureKey, kSlotTextureFormat, flipY);
-    namedTextures::remove(kSlotTextureKey);
 }
 
 void QXSkeletonAnimation::clearSlotTexture(std::string_view slotName)
