@@ -65,6 +65,29 @@ TEST_F(SkeletonTest, PagesPaintedAlikeAreKeptOnceUntilOneIsPaintedAgain)
                 ElementsAre(kBlue, kRed, kBlue, kGreen));
 }
 
+TEST_F(SkeletonTest, APageKeptFreshStartsEachNewSkeletonUnpaintedUntilLetGo)
+{
+    textures().keepFresh("toy/puppet.png");
+    textures().poll();
+    const auto paintNew = [this](float x, Rgba colour) {
+        textures().renew("toy/puppet.png");
+        add(build(kSkeleton))->setPosition(x, 50.f);
+        textures().load("toy/puppet.png")->update(0, 0, Image(20, 20, colour));
+    };
+    paintNew(50.f, kBlue);
+    paintNew(150.f, kGreen);
+    textures().renew("toy/puppet.png");
+    add(build(kSkeleton))->setPosition(250.f, 50.f);
+    EXPECT_THAT((std::array{pixelAt({50, 50}), pixelAt({150, 50}), pixelAt({250, 50})}),
+                ElementsAre(kBlue, kGreen, kRed));
+
+    textures().letGoFresh("toy/puppet.png");
+    paintNew(300.f, kBlue);
+    textures().renew("toy/puppet.png");
+    add(build(kSkeleton))->setPosition(350.f, 50.f);
+    EXPECT_THAT((std::array{pixelAt({300, 50}), pixelAt({350, 50})}), ElementsAre(kBlue, kRed));
+}
+
 TEST_F(SkeletonTest, DrawnSmallItAveragesItsTexelsAndFollowsRepainting)
 {
     Image stripes(20, 20, kBlue);

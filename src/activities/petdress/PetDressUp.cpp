@@ -58,6 +58,8 @@ bool P008::init()
     hideWishBubble();
     initRope();
     createModel(firstPet(), true);
+    if (!GameSaveData::getInstance()->getIsFormPetsToP008())
+        keepPetsFresh();
     initScrollMenu(eDressMode::Pet);
     setOnDragHintEnded([] { GameSaveData::getInstance()->setIsFirstGameInP008(false); });
     return petModel_ != nullptr;
@@ -89,6 +91,17 @@ void P008::initRope()
         rope->setEnabled(false, true);
         ropes_.push_back({rope, mark, pet});
     }
+}
+
+void P008::keepPetsFresh()
+{
+    // The first is on the stage already, and a copy of its pages would cost more memory than the game can spare.
+    std::vector<std::string> pets;
+    for (const int pet : kPetOfRope) {
+        if (pet != firstPet())
+            pets.push_back(GameSaveData::getSavePetsName(pet));
+    }
+    freshPets_.keep(pets);
 }
 
 void P008::createModel(int petIndex, bool hidden)
@@ -230,6 +243,8 @@ void P008::settleOnPet()
     initPettips();
     if (pettips_)
         pettips_->initJsonBubble(sceneJson_->getSubSkeleton("air"), sceneJson_->getSubSprite("icon"));
+    // The wish and the tips have made their pets.
+    freshPets_.clear();
 }
 
 void P008::scaleScene()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/model/ModelPages.h"
 #include "flow/dress/DressLayer.h"
 
 namespace mirel {
@@ -26,6 +27,7 @@ private:
     void onNextButtonClick(Node* node, QXTouchEvent* event) override;
 
     void initRope();
+    void keepPetsFresh();
     void createModel(int petIndex, bool hidden);
     void cheer(Vec2 sparkleOffset);
 
@@ -43,6 +45,8 @@ private:
     std::vector<Rope> ropes_;
     /// Its tag is the pet's index.
     Ref<Model> petModel_;
+    /// While a pet is picked, the pages of the others, so that the one picked comes at once.
+    FreshModelPages freshPets_;
     Stage stage_ = Stage::Picking;
 };
 

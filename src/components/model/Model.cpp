@@ -2,6 +2,7 @@
 
 #include "components/model/Model.h"
 
+#include "components/model/ModelPages.h"
 #include "config/SoundTemplate.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Clock.h"
@@ -93,8 +94,8 @@ bool Model::loadSkeleton()
     // Clothes are painted into the atlas pages, so a model must not start from those of an earlier one.
     const std::string& path = config_.skeletonPath;
     QXSkeletonDataCache::getInstance()->removeSkeletonData(path + ".json");
-    for (const char* page : {".png", "2.png", "3.png", "4.png"})
-        textures().renew(path + page);
+    for (const std::string& page : modelPagesOf(config_.key))
+        textures().renew(page);
 
     skeleton_ = QXSkeletonAnimation::createWithFile(path);
     if (!skeleton_)

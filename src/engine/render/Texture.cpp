@@ -106,6 +106,18 @@ Ref<Texture> Texture::handOverIfUnseen()
     return heir;
 }
 
+Ref<Texture> Texture::share() const
+{
+    auto twin = Ref<Texture>::construct();
+    twin->pixels_ = pixels_;
+    twin->width_ = width_;
+    twin->height_ = height_;
+    twin->premultiplied_ = premultiplied_;
+    twin->smooth_ = smooth_;
+    twin->sourceFile_ = sourceFile_;
+    return twin;
+}
+
 void Texture::willBeDrawn()
 {
     reload();

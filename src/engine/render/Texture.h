@@ -47,6 +47,8 @@ public:
     /// A new texture that takes over the pixels. Null unless `unloadIfUnseen` would have let go of them.
     Ref<Texture> handOverIfUnseen();
 
+    /// A new texture with the same pixels, until either is changed; then the one that changes takes a copy.
+    Ref<Texture> share() const;
     /// The renderer calls these before it draws with the texture, and before it draws into it.
     void willBeDrawn();
     void willBeChanged();

@@ -28,6 +28,8 @@ Texture* TextureCache::load(std::string_view file, bool premultiplied)
     const std::string key = keyOfFile(file, premultiplied);
     if (Texture* texture = cached(key))
         return texture;
+    if (Texture* texture = addFresh(key))
+        return texture;
     const auto image = Image::load(file, premultiplied);
     return image ? addFile(file, *image) : nullptr;
 }
@@ -74,9 +76,28 @@ void TextureCache::remove(const Texture* texture)
     std::erase_if(textures_, [&](const auto& entry) { return entry.second == texture; });
 }
 
+void TextureCache::keepFresh(std::string_view file)
+{
+    if (!fresh_.try_emplace(keyOfFile(file)).second)
+        return;
+    requests_.push_back({std::string(file), {}, {}, {}, true});
+    startDecoding();
+}
+
+void TextureCache::letGoFresh(std::string_view file)
+{
+    fresh_.erase(keyOfFile(file));
+}
+
 void TextureCache::renew(std::string_view file)
 {
     const std::string key = keyOfFile(file);
+    if (const auto fresh = fresh_.find(key); fresh != fresh_.end() && fresh->second) {
+        remove(file);
+        addFresh(key);
+        return;
+    }
+
     Texture* old = cached(key);
     const Ref<Texture> heir = old ? old->handOverIfUnseen() : nullptr;
     remove(file);
@@ -94,6 +115,7 @@ void TextureCache::removeUnused()
 void TextureCache::clear()
 {
     std::exchange(requests_, {});
+    fresh_.clear();
     const std::lock_guard lock(mutex_);
     textures_.clear();
 }
@@ -110,6 +132,15 @@ void TextureCache::poll()
         startDecoding();
         deliver(std::move(request));
     }
+}
+
+Texture* TextureCache::addFresh(const std::string& key)
+{
+    const auto fresh = fresh_.find(key);
+    if (fresh == fresh_.end() || !fresh->second)
+        return nullptr;
+    const std::lock_guard lock(mutex_);
+    return textures_.insert_or_assign(key, fresh->second->share()).first->second;
 }
 
 Texture* TextureCache::cached(std::string_view key) const
@@ -131,6 +162,9 @@ void TextureCache::startDecoding()
 {
     for (std::size_t i = 0; i < std::min(requests_.size(), kDecodesAtOnce); ++i) {
         Request& request = requests_[i];
+        // Pages kept fresh are large, and none is needed at once: they wait in memory one at a time.
+        if (request.isFresh && i > 0)
+            return;
         if (!request.image.valid())
             request.image = std::async(std::launch::async, [file = request.file] { return Image::load(file); });
     }
@@ -139,6 +173,16 @@ void TextureCache::startDecoding()
 void TextureCache::deliver(Request request)
 {
     const auto image = request.image.get();
+    if (request.isFresh) {
+        const std::string key = keyOfFile(request.file);
+        // Unless it was let go of meanwhile.
+        if (const auto fresh = fresh_.find(key); fresh != fresh_.end() && image) {
+            fresh->second = Texture::create(*image);
+            if (fresh->second)
+                fresh->second->setSourceFile(files::fullPath(request.file));
+        }
+        return;
+    }
     Ref<Texture> texture = find(request.file);
     if (!texture && image)
         texture = addFile(request.file, *image);

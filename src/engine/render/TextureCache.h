@@ -32,6 +32,11 @@ public:
     /// Like `remove`, for one who will load an asset next and paint on it. If the old texture has been neither shown
     /// nor changed, its pixels are handed on rather than decoded and kept twice.
     void renew(std::string_view file);
+    /// Reads the file in the background and keeps its pixels as they were read, apart from the cache, until
+    /// `letGoFresh`. Meanwhile `load` and `renew` start each new texture of that file from them, rather than decode it
+    /// again.
+    void keepFresh(std::string_view file);
+    void letGoFresh(std::string_view file);
     /// Drops the textures that nobody else holds.
     void removeUnused();
     /// Drops every texture, and every background load without calling back.
@@ -48,17 +53,22 @@ private:
         std::future<std::optional<Image>> image;
         std::function<void(Texture*)> loaded;
         std::function<void()> failed;
+        bool isFresh = false;
     };
 
     /// Takes no lock: only the main thread changes the map, and other threads come through `find`.
     Texture* cached(std::string_view key) const;
     Texture* addFile(std::string_view file, const Image& image);
+    /// Caches a texture that shares the pixels kept fresh under the key, if there are any.
+    Texture* addFresh(const std::string& key);
     void startDecoding();
     void deliver(Request request);
 
     mutable std::mutex mutex_;
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::deque<Request> requests_;
+    /// By key, the pixels that `keepFresh` keeps. Null while they are being read.
+    std::map<std::string, Ref<Texture>, std::less<>> fresh_;
 };
 
 TextureCache& textures();
