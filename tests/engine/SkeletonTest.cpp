@@ -56,6 +56,8 @@ TEST_F(SkeletonTest, PagesPaintedAlikeAreKeptOnceUntilOneIsPaintedAgain)
         textures().renew("toy/puppet.png");
         add(build(kSkeleton))->setPosition(x, 50.f);
         pages.emplace_back(textures().load("toy/puppet.png"))->update(0, 0, Image(20, 10, kBlue));
+        // As a model does once it is dressed: the second takes the pixels of the first rather than read its own.
+        textures().settleRenewed();
     }
     EXPECT_EQ(Texture::totalBytes(), onePage);
 

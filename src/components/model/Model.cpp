@@ -70,8 +70,10 @@ bool Model::init(Node* placeholder, std::string_view name, bool loadSaved)
     setName(config_.key + "_model");
 
     forgetPaintings();
-    if (!loadSkeleton())
+    if (!loadSkeleton()) {
+        textures().settleRenewed();
         return false;
+    }
 
     setContentSize(sizeOf(config_));
     setAnchorIgnored(false);
@@ -81,6 +83,8 @@ bool Model::init(Node* placeholder, std::string_view name, bool loadSaved)
         standInFor(*placeholder);
 
     restoreDress(loadSaved);
+    // Dressed like a model that lives already, its pages share that one's pixels rather than be read again.
+    textures().settleRenewed();
     saveCurrentProperties();
     initClickAnimation();
     if (loadSaved)

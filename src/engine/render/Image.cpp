@@ -184,6 +184,15 @@ std::optional<Image> Image::load(std::string_view file, bool premultiply)
     return image;
 }
 
+std::optional<Size> Image::measure(std::string_view file)
+{
+    const auto bytes = files::read(file);
+    if (!bytes || !isSoundPng(*bytes))
+        return std::nullopt;
+    const std::size_t sizeAt = kPngStart.size();
+    return Size{static_cast<int>(bigEndian(*bytes, sizeAt, 4)), static_cast<int>(bigEndian(*bytes, sizeAt + 4, 4))};
+}
+
 bool Image::save(const std::string& path, bool keepAlpha) const
 {
     if (isEmpty())

@@ -25,6 +25,8 @@ public:
     static std::optional<Image> decode(std::string_view bytes, bool premultiply = true);
     /// From an asset or an absolute path. A failure is noted as missing.
     static std::optional<Image> load(std::string_view file, bool premultiply = true);
+    /// The width and height of a PNG asset, from its header; nothing for another kind or a damaged file.
+    static std::optional<Size> measure(std::string_view file);
 
     /// Writes a JPEG when the path ends in ".jpg" or ".jpeg", else a PNG with straight alpha. Without `keepAlpha`,
     /// and in a JPEG, the picture lies on black. A failure leaves an earlier file whole.

@@ -37,6 +37,20 @@ Ref<Texture> Texture::create(const Image& image)
     return texture->replace(image) ? texture : nullptr;
 }
 
+Ref<Texture> Texture::createLater(std::string file, Size size, bool premultiplied)
+{
+    const Device* device = Device::current();
+    if (!device || size.width <= 0 || size.height <= 0)
+        return nullptr;
+    const auto texture = Ref<Texture>::construct();
+    texture->width_ = size.width;
+    texture->height_ = size.height;
+    texture->premultiplied_ = premultiplied;
+    texture->lateHistory_ = hashOf(fmt::format("{} {} {}", file, premultiplied, device->getContext()));
+    texture->sourceFile_ = std::move(file);
+    return texture;
+}
+
 bool Texture::replace(const Image& image)
 {
     Device* device = Device::current();
@@ -61,6 +75,11 @@ bool Texture::update(int x, int y, const Image& image)
     const bool fits = x >= 0 && y >= 0 && x <= width_ - image.getWidth() && y <= height_ - image.getHeight();
     if (image.isEmpty() || !fits || !device)
         return false;
+    if (lateHistory_) {
+        lateHistory_ = afterUpdate(*lateHistory_, x, y, image);
+        lateUpdates_.push_back({x, y, image});
+        return true;
+    }
 
     reload();
     const std::optional<std::size_t> history = pixels_->history;
@@ -118,6 +137,20 @@ Ref<Texture> Texture::share() const
     return twin;
 }
 
+void Texture::settle()
+{
+    if (!lateHistory_)
+        return;
+    if (auto equal = findEqual(*lateHistory_)) {
+        pixels_ = std::move(equal);
+        sourceFile_.clear();
+        lateHistory_.reset();
+        lateUpdates_.clear();
+        return;
+    }
+    reload();
+}
+
 void Texture::willBeDrawn()
 {
     reload();
@@ -148,8 +181,13 @@ void Texture::reload()
     if (pixels_->bytes > 0 || sourceFile_.empty())
         return;
     std::string file = std::exchange(sourceFile_, {});
-    if (const auto image = Image::load(file, premultiplied_); image && replace(*image))
+    const std::vector<LateUpdate> late = std::exchange(lateUpdates_, {});
+    lateHistory_.reset();
+    if (const auto image = Image::load(file, premultiplied_); image && replace(*image)) {
         setSourceFile(std::move(file));
+        for (const LateUpdate& change : late)
+            update(change.x, change.y, change.image);
+    }
 }
 
 Ref<Texture> Texture::drawCopy(int width, int height)
@@ -165,18 +203,29 @@ Ref<Texture> Texture::drawCopy(int width, int height)
     return copy;
 }
 
+std::shared_ptr<Texture::Pixels> Texture::findEqual(std::size_t history)
+{
+    for (const auto& candidate : known()) {
+        if (auto equal = candidate.lock(); equal && equal->history == history)
+            return equal;
+    }
+    return nullptr;
+}
+
 void Texture::shareWithEqual(std::size_t history)
 {
-    auto& known = immortal<std::vector<std::weak_ptr<Pixels>>>();
-    std::erase_if(known, [this](const auto& pixels) { return pixels.expired() || pixels.lock() == pixels_; });
-    for (const auto& candidate : known) {
-        if (auto equal = candidate.lock(); equal && equal->history == history) {
-            pixels_ = std::move(equal);
-            return;
-        }
+    std::erase_if(known(), [this](const auto& pixels) { return pixels.expired() || pixels.lock() == pixels_; });
+    if (auto equal = findEqual(history)) {
+        pixels_ = std::move(equal);
+        return;
     }
     pixels_->history = history;
-    known.push_back(pixels_);
+    known().push_back(pixels_);
+}
+
+std::vector<std::weak_ptr<Texture::Pixels>>& Texture::known()
+{
+    return immortal<std::vector<std::weak_ptr<Pixels>>>();
 }
 
 } // namespace mirel

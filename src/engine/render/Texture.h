@@ -6,6 +6,8 @@
 #include "engine/render/Image.h"
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace mirel {
 
@@ -16,6 +18,9 @@ class Texture final : public Object {
 public:
     /// Null for an empty image, or while the renderer is closed.
     static Ref<Texture> create(const Image& image);
+    /// A texture of the file that reads it only when its pixels are needed, so that it need not read it at all if the
+    /// updates it is given meanwhile make it equal to a texture that lives already. Null while the renderer is closed.
+    static Ref<Texture> createLater(std::string file, Size size, bool premultiplied);
 
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -49,6 +54,8 @@ public:
 
     /// A new texture with the same pixels, until either is changed; then the one that changes takes a copy.
     Ref<Texture> share() const;
+    /// For one made by `createLater`: takes the pixels of an equal texture if there is one, and reads them otherwise.
+    void settle();
     /// The renderer calls these before it draws with the texture, and before it draws into it.
     void willBeDrawn();
     void willBeChanged();
@@ -82,6 +89,16 @@ private:
     /// A copy of any size, filtered. Null while the renderer is closed.
     Ref<Texture> drawCopy(int width, int height);
     void shareWithEqual(std::size_t history);
+    static std::shared_ptr<Pixels> findEqual(std::size_t history);
+    /// Pixels that came from a file and were updated since.
+    static std::vector<std::weak_ptr<Pixels>>& known();
+
+    /// An update that waits for the pixels of a texture made by `createLater`.
+    struct LateUpdate {
+        int x = 0;
+        int y = 0;
+        Image image;
+    };
 
     std::shared_ptr<Pixels> pixels_ = std::make_shared<Pixels>();
     int width_ = 0;
@@ -90,6 +107,10 @@ private:
     bool smooth_ = true;
     bool seen_ = false;
     std::string sourceFile_;
+    /// While the pixels of a texture made by `createLater` are unread: what their history would be, and the updates
+    /// that they wait for.
+    std::optional<std::size_t> lateHistory_;
+    std::vector<LateUpdate> lateUpdates_;
 };
 
 } // namespace mirel

@@ -30,6 +30,10 @@ Texture* TextureCache::load(std::string_view file, bool premultiplied)
         return texture;
     if (Texture* texture = addFresh(key))
         return texture;
+    if (premultiplied && renewed_.erase(key) > 0) {
+        if (Texture* texture = addLate(file, key))
+            return texture;
+    }
     const auto image = Image::load(file, premultiplied);
     return image ? addFile(file, *image) : nullptr;
 }
@@ -104,6 +108,15 @@ void TextureCache::renew(std::string_view file)
     const std::lock_guard lock(mutex_);
     if (heir)
         textures_.emplace(key, heir);
+    else if (!file.starts_with('/'))
+        renewed_.insert(key);
+}
+
+void TextureCache::settleRenewed()
+{
+    renewed_.clear();
+    for (const Ref<Texture>& texture : std::exchange(unsettled_, {}))
+        texture->settle();
 }
 
 void TextureCache::removeUnused()
@@ -116,6 +129,8 @@ void TextureCache::clear()
 {
     std::exchange(requests_, {});
     fresh_.clear();
+    renewed_.clear();
+    unsettled_.clear();
     const std::lock_guard lock(mutex_);
     textures_.clear();
 }
@@ -141,6 +156,17 @@ Texture* TextureCache::addFresh(const std::string& key)
         return nullptr;
     const std::lock_guard lock(mutex_);
     return textures_.insert_or_assign(key, fresh->second->share()).first->second;
+}
+
+Texture* TextureCache::addLate(std::string_view file, const std::string& key)
+{
+    const auto size = Image::measure(file);
+    Ref<Texture> texture = size ? Texture::createLater(files::fullPath(file), *size, true) : nullptr;
+    if (!texture)
+        return nullptr;
+    unsettled_.push_back(texture);
+    const std::lock_guard lock(mutex_);
+    return textures_.insert_or_assign(key, std::move(texture)).first->second;
 }
 
 Texture* TextureCache::cached(std::string_view key) const

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,12 @@ public:
     void remove(std::string_view keyOrFile);
     void remove(const Texture* texture);
     /// Like `remove`, for one who will load an asset next and paint on it. If the old texture has been neither shown
-    /// nor changed, its pixels are handed on rather than decoded and kept twice.
+    /// nor changed, its pixels are handed on rather than decoded and kept twice. Otherwise the next `load` reads them
+    /// only when `settleRenewed` is called, and not at all should what was painted meanwhile make them equal to those
+    /// of a living texture.
     void renew(std::string_view file);
+    /// Reads the pixels of what was loaded since `renew`, or shares those of an equal texture.
+    void settleRenewed();
     /// Reads the file in the background and keeps its pixels as they were read, apart from the cache, until
     /// `letGoFresh`. Meanwhile `load` and `renew` start each new texture of that file from them, rather than decode it
     /// again.
@@ -61,6 +66,8 @@ private:
     Texture* addFile(std::string_view file, const Image& image);
     /// Caches a texture that shares the pixels kept fresh under the key, if there are any.
     Texture* addFresh(const std::string& key);
+    /// Caches a texture of the file whose pixels wait for `settleRenewed`, if the file can be measured.
+    Texture* addLate(std::string_view file, const std::string& key);
     void startDecoding();
     void deliver(Request request);
 
@@ -69,6 +76,9 @@ private:
     std::deque<Request> requests_;
     /// By key, the pixels that `keepFresh` keeps. Null while they are being read.
     std::map<std::string, Ref<Texture>, std::less<>> fresh_;
+    /// The keys that `renew` left for a texture whose pixels are read late, and the textures made so since.
+    std::set<std::string, std::less<>> renewed_;
+    std::vector<Ref<Texture>> unsettled_;
 };
 
 TextureCache& textures();
