@@ -217,6 +217,26 @@ TEST_F(SceneBase, TeachesTheAlbumButtonWithTheFirstPhoto)
     EXPECT_THAT(missing::list(), IsEmpty());
 }
 
+TEST_F(SceneBase, LeavesNoFingerOnThePanelOnceTheLessonHasEnded)
+{
+    // The hole takes taps two seconds after the photo. A quarter of a second apart, one of these ends the lesson
+    // while its finger is blinking on, and the other while it is blinking off.
+    for (const float tappedAfter : {2.1f, 2.35f}) {
+        settings().setBool("IsUseCarmer", true);
+        enter(GameNumber::DressUp);
+        player().tap("button_camera");
+        wait(tappedAfter);
+        player().tap("snapshot_album");
+        wait(1.f);
+        EXPECT_FALSE(Player::find("finger_touch_tip")) << "tapped " << tappedAfter << " s after the photo";
+
+        wait(2.3f);
+        tapAndRest("snapshot_close");
+        EXPECT_FALSE(running().isSnapshotOpen());
+        EXPECT_FALSE(Player::find("finger_touch_tip"));
+    }
+}
+
 TEST_F(SceneBase, EndsTheLessonWhenTheBackKeyClosesThePanel)
 {
     enter(GameNumber::DressUp);

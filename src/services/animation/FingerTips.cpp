@@ -207,7 +207,12 @@ QXSprite* playFingerTouchTip(Node* host, Vec2 point, float interval, int z)
 
 void stopFingerTouchTip(Node* host)
 {
-    fadeAway(host, kTouchFinger, Action::kNoTag, 0.15f);
+    // The blinking may have left the finger shown; once faded it is hidden too, so that nothing still takes it for a
+    // lesson under way. The next play blinks it back by itself.
+    if (QXSprite* finger = findFinger(host, kTouchFinger)) {
+        finger->stopAllActions();
+        finger->runAction(sequence(fadeOut(0.15f), hideSelf()));
+    }
 }
 
 QXSkeletonAnimation* playFingerPinchTip(GameNumber game, Node* host, Vec2 point, int /*extra*/)
