@@ -48,6 +48,19 @@ TEST_F(SkeletonTest, AnUnseenPageIsKeptOnceAndComesBackUnpaintedWhenShown)
     EXPECT_EQ(Texture::totalBytes(), 2 * onePage);
 }
 
+TEST_F(SkeletonTest, APageThatAnotherSkeletonOfTheSceneShowsIsKept)
+{
+    const std::size_t onePage = Texture::totalBytes();
+    Node* holder = add(Node::create());
+    SkeletonNode* placeholder = build(kSkeleton);
+    holder->addChild(placeholder);
+    placeholder->unloadUnseenPages();
+    EXPECT_EQ(Texture::totalBytes(), onePage);
+
+    node->setPosition(50.f, 50.f);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+}
+
 TEST_F(SkeletonTest, PagesPaintedAlikeAreKeptOnceUntilOneIsPaintedAgain)
 {
     const std::size_t onePage = Texture::totalBytes();

@@ -3,6 +3,8 @@
 #include "engine/core/Missing.h"
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
 namespace mirel {
 namespace {
 
@@ -22,6 +24,19 @@ Rect texelsOn(const Texture& texture, const AtlasRegion& region)
     const Vec2 ratio = texture.getSize().toVec2() / region.page->getSize().toVec2();
     const Rect texels = region.getTexels();
     return {texels.x * ratio.x, texels.y * ratio.y, texels.width * ratio.x, texels.height * ratio.y};
+}
+
+/// Whether a skeleton in the tree under the node, other than the one left out, shows the page.
+bool showsPage(const Node& node, const Texture* page, const SkeletonNode* leftOut)
+{
+    if (const auto* skeleton = dynamic_cast<const SkeletonNode*>(&node); skeleton && skeleton != leftOut) {
+        const auto& slots = skeleton->getSkeleton().getSlots();
+        if (std::ranges::any_of(
+                slots, [page](const Slot& slot) { return slot.attachment && slot.attachment->region.page == page; }))
+            return true;
+    }
+    return std::ranges::any_of(node.getChildren(),
+                               [&](const Ref<Node>& child) { return showsPage(*child, page, leftOut); });
 }
 
 } // namespace
@@ -90,9 +105,19 @@ void SkeletonNode::setEventListener(std::function<void(int, const AnimationEvent
 
 void SkeletonNode::unloadUnseenPages() const
 {
+    // A layout may pose a placeholder on a file that it also shows, and that page would be read again at once.
+    const Node* root = this;
+    while (const Node* parent = root->getParent())
+        root = parent;
+    std::vector<Texture*> pages;
     for (const Slot& slot : skeleton_.getSlots()) {
-        if (slot.attachment && slot.attachment->region.page)
-            slot.attachment->region.page->unloadIfUnseen();
+        if (Texture* page = slot.attachment ? slot.attachment->region.page.get() : nullptr;
+            page && std::ranges::find(pages, page) == pages.end())
+            pages.push_back(page);
+    }
+    for (Texture* page : pages) {
+        if (!showsPage(*root, page, this))
+            page->unloadIfUnseen();
     }
 }
 
