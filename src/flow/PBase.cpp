@@ -235,9 +235,11 @@ void PBase::onEnterTransitionDidFinish()
     QXLayer::onEnterTransitionDidFinish();
     playGameBgMusic();
     // By then the loading screen has died.
-    runActionDelay(0.1f, [] {
+    runActionDelay(0.1f, [this] {
         QXSkeletonDataCache::getInstance()->removeUnusedSkeletonData();
         purgeCachedData();
+        if (expectsStarResult_)
+            prepareStarResult();
     });
 
     const GameNumber game = getGameNumber();

@@ -3,6 +3,7 @@
 #include "components/badges/Heart.h"
 #include "components/badges/Level.h"
 #include "components/badges/StarProgressBar.h"
+#include "components/model/ModelPages.h"
 #include "framework/layout/QXLayerJson.h"
 #include "framework/layout/QXLayerJsonPreload.h"
 #include "services/Callback.h"
@@ -143,6 +144,9 @@ protected:
 
     /// Covers the scene with one to three stars, and calls `done` five seconds later. A second call is ignored.
     void showStar(int count, Callback done);
+    /// For a scene that will call `showStar`: once play has begun, the result's pictures and the pet that cheers in
+    /// it are read in the background, so that the frame that shows them need not decode them.
+    void expectStarResult() { expectsStarResult_ = true; }
     /// Plays the next of the seven finales in the layout, at that z, and then calls `done`.
     void showEffect(int z, const Callback& done);
     /// Takes `eatEffect_` through "EffectIn", "EffectIdle" and "EffectOut". Without one it calls `done` at once.
@@ -236,6 +240,7 @@ private:
     static void onForParentsClick();
 
     void payFor(const ItemPrice& price);
+    void prepareStarResult();
 
     void initSnapshot();
     void initSnapshotP003();
@@ -253,6 +258,8 @@ private:
     Ref<QXButton> forParentsButton_;
     std::vector<ItemPrice> prices_;
     bool starsShown_ = false;
+    bool expectsStarResult_ = false;
+    FreshModelPages cheeringPet_;
     bool leaving_ = false;
 
     Ref<NVSnapshotLayerEx> snapshot_;

@@ -19,6 +19,7 @@
 namespace mirel {
 namespace {
 
+constexpr std::string_view kStarLayout = "game/json/stars.json";
 constexpr float kStarResultSeconds = 5.f;
 constexpr int kFirstEffectFile = 4;
 constexpr std::string_view kEffectSteps[] = {"EffectIn", "EffectIdle", "EffectOut"};
@@ -29,6 +30,12 @@ void playThenLoop(QXSkeletonAnimation* skeleton, std::string_view first, std::st
         return;
     skeleton->playAnimation(first);
     skeleton->addAnimation(loop, true);
+}
+
+std::string cheeringPetName(GameNumber game)
+{
+    const std::string visitor = GameSaveData::getInstance()->getSavePetsName();
+    return visitor.empty() || game == GameNumber::DressUp ? "unicorn" : visitor;
 }
 
 void showCheeringPet(QXLayerJson& result, std::string_view name)
@@ -110,13 +117,13 @@ void PBase::showStar(int count, Callback done)
     GameSaveData* save = GameSaveData::getInstance();
     save->setMiniGameHeartCount(stars);
 
-    QXLayerJson* layout = initJson("game/json/stars.json");
+    QXLayerJson* layout = initJson(kStarLayout);
     QXLayer* result = layout ? layout : QXLayer::create();
     takeEveryTouch(*result);
     addChild(result, kMenuZ, "star_result");
     if (layout) {
-        const std::string visitor = save->getSavePetsName();
-        showCheeringPet(*layout, visitor.empty() || game == GameNumber::DressUp ? "unicorn" : visitor);
+        showCheeringPet(*layout, cheeringPetName(game));
+        cheeringPet_.clear();
         showLightAndStars(*layout, stars);
     }
     playFanfare(*result, stars);
@@ -127,6 +134,13 @@ void PBase::showStar(int count, Callback done)
         if (done)
             done();
     });
+}
+
+void PBase::prepareStarResult()
+{
+    // The cache of skeletons keeps what this reads, and their pages with them, until the next scene begins.
+    QXLayerJsonPreload::getInstance()->asyncPreload(kStarLayout);
+    cheeringPet_.keep({cheeringPetName(getStarGameNumber())});
 }
 
 void PBase::showEffect(int z, const Callback& done)

@@ -37,6 +37,7 @@ void P004_5::asyncLoadSceneResource()
 
 bool P004_5::init()
 {
+    expectStarResult();
     return initStep(kLayout);
 }
 

@@ -32,7 +32,10 @@ bool isDry(const Node& mark)
 
 bool P007Care003::init()
 {
-    return PBase::init() && initStage(kLayout) && initGameStart();
+    if (!PBase::init())
+        return false;
+    expectStarResult();
+    return initStage(kLayout) && initGameStart();
 }
 
 bool P007Care003::initGameStart()

@@ -49,6 +49,7 @@ bool P005::init()
 {
     if (!PBase::init())
         return false;
+    expectStarResult();
     initSceneJson(kLayout);
     return ready_;
 }

@@ -42,6 +42,7 @@ bool P006Wings002::init()
 {
     if (!PBase::init())
         return false;
+    expectStarResult();
     initSceneJson(kLayout);
     if (!sceneJson_ || !initModel())
         return false;

@@ -15,6 +15,7 @@ bool P001::init()
 {
     if (!PBase::init())
         return false;
+    expectStarResult();
     initSceneJson(kLayout);
     return currentModel_ != nullptr;
 }
