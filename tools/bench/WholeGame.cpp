@@ -5,9 +5,12 @@
 #include "bench/Stopwatch.h"
 #include "drive/Game.h"
 #include "drive/Journey.h"
+#include "engine/core/Clock.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace mirel {
 namespace {
@@ -26,6 +29,9 @@ void launch(benchmark::State& state)
 
 /// Finds the longest frame of play. To rasterise every one would take a quarter of an hour, so it picks those whose
 /// logic was slow, those that draw something else than the one before, and one in every few.
+///
+/// On the stepped clock a frame waits for the pictures that it asked to be read in the background. In play they are
+/// read beside the frames, so a frame's time leaves that wait out; `withWaitsMs` is the longest frame with it.
 class HitchWatcher final : public Player {
 public:
     using Player::Player;
@@ -34,6 +40,7 @@ public:
     {
         state.SetIterationTime(longest_);
         state.counters["over100Ms"] = hitches_;
+        state.counters["withWaitsMs"] = 1000. * longestWithWaits_;
         state.SetLabel(where_);
     }
 
@@ -47,17 +54,20 @@ private:
         const bool wasInPlay = isInPlay();
         const int scene = game::sceneNumber();
         const double start = steadySeconds();
+        clock::BackgroundWait::take();
         engine().step(false);
-        const double logic = steadySeconds() - start;
+        const double waited = clock::BackgroundWait::take();
+        const double logic = steadySeconds() - start - waited;
 
         const bool drawsMore = renderer().getDrawCalls() > std::exchange(drawCalls_, renderer().getDrawCalls());
         if (++frames_ % kFramesBetweenSamples == 0 || rasterise || drawsMore || logic > kSlowLogicSeconds)
             engine().redraw();
         renderer().finish();
 
-        const double seconds = steadySeconds() - start;
+        const double seconds = steadySeconds() - start - waited;
         if (!wasInPlay)
             return;
+        longestWithWaits_ = std::max(longestWithWaits_, seconds + waited);
         hitches_ += seconds > kHitchSeconds;
         if (seconds > longest_) {
             longest_ = seconds;
@@ -69,6 +79,7 @@ private:
     int drawCalls_ = 0;
     int hitches_ = 0;
     double longest_ = 0.;
+    double longestWithWaits_ = 0.;
     std::string where_;
 };
 

@@ -10,10 +10,17 @@ namespace {
 std::atomic<bool> stepped{false};
 std::atomic<std::int64_t> steppedMicroseconds{0};
 std::atomic<std::int64_t> wallOffsetMs{0};
+std::atomic<std::int64_t> backgroundWaitNs{0};
 
 template <class MachineClock> std::int64_t machineMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(MachineClock::now().time_since_epoch()).count();
+}
+
+std::int64_t machineNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace
@@ -55,6 +62,18 @@ void advance(double seconds)
 void setWallMs(std::int64_t wallMs)
 {
     wallOffsetMs = wallMs - steadyMs();
+}
+
+BackgroundWait::BackgroundWait() : startNs_(machineNs()) {}
+
+BackgroundWait::~BackgroundWait()
+{
+    backgroundWaitNs += machineNs() - startNs_;
+}
+
+double BackgroundWait::take()
+{
+    return static_cast<double>(backgroundWaitNs.exchange(0)) * 1e-9;
 }
 
 std::int64_t localMs(int year, int month, int day, int hour, int minute)

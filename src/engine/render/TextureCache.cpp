@@ -198,7 +198,10 @@ void TextureCache::startDecoding()
 
 void TextureCache::deliver(Request request)
 {
-    const auto image = request.image.get();
+    const auto image = [&request] {
+        const clock::BackgroundWait wait;
+        return request.image.get();
+    }();
     if (request.isFresh) {
         const std::string key = keyOfFile(request.file);
         // Unless it was let go of meanwhile.

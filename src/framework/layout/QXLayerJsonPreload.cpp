@@ -96,6 +96,7 @@ QXLayerJsonPreload::JobPtr QXLayerJsonPreload::takeResult()
 {
     std::unique_lock lock(resultMutex_);
     if (clock::isStepped()) {
+        const clock::BackgroundWait wait;
         resultArrived_.wait(lock, [this] { return std::cmp_greater_equal(results_.size(), taskCount_); });
         std::ranges::sort(results_, {}, &Job::serial);
     }
