@@ -161,6 +161,8 @@ void PBase::showCommonButton(QXBase* button, float wait, _eButtonActionType type
         node->setRotation(0.f);
         node->setPosition(button->getSavedPosition());
     } else {
+        // Whole from the start, even after a hide has faded it out.
+        node->setOpacity(255);
         node->setRotation(-360.f);
         JTUtils::setNodeOutScreen(node, _eDirection::Top);
     }
