@@ -1,6 +1,7 @@
 #include "flow/album/Album.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Clock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/View.h"
 #include "engine/storage/Files.h"
@@ -12,6 +13,7 @@
 #include <glm/gtc/type_precision.hpp>
 
 #include <algorithm>
+#include <future>
 
 namespace mirel {
 namespace {
@@ -42,24 +44,31 @@ Image shrunk(const Image& image, int factor)
     return small;
 }
 
-/// Shows the file in the sprite's place on the page. False when there is no sound picture in it.
-bool mount(QXSprite& sprite, const std::string& file)
+/// The first of the files that holds a sound picture, shrunk to about the height in pixels at which the page shows it.
+/// A whole screen, drawn this small, would be all grain; and six of them would take a lot of memory.
+P003::Thumbnail readThumbnail(const std::vector<std::string>& candidates, float pixelsTall)
+{
+    for (const std::string& file : candidates) {
+        const auto photo = files::exists(file) ? Image::load(file) : std::nullopt;
+        if (!photo || photo->isEmpty())
+            continue;
+        const int factor = std::max(1, photo->getHeight() / std::max(1, static_cast<int>(pixelsTall)));
+        return {file, factor > 1 ? shrunk(*photo, factor) : *photo};
+    }
+    return {};
+}
+
+/// Shows the picture in the sprite's place on the page. False when there is none.
+bool mount(QXSprite& sprite, const P003::Thumbnail& picture)
 {
     // A new photo may have taken the slot since it was last opened large.
-    textures().remove(file);
-    const auto photo = files::exists(file) ? Image::load(file) : std::nullopt;
-    if (!photo || photo->isEmpty())
-        return false;
-
-    // A whole screen, drawn this small, would be all grain; and six of them would take a lot of memory.
-    const float pixelsTall = kPhotoHeight * sprite.getSavedScaleY() * view().getScale();
-    const int factor = std::max(1, photo->getHeight() / std::max(1, static_cast<int>(pixelsTall)));
-    const Ref<Texture> thumbnail = Texture::create(shrunk(*photo, factor));
+    textures().remove(picture.file);
+    const Ref<Texture> thumbnail = picture.image.isEmpty() ? nullptr : Texture::create(picture.image);
     if (!thumbnail)
         return false;
 
     sprite.initWithTexture(thumbnail);
-    sprite.setSpriteFileName(file);
+    sprite.setSpriteFileName(picture.file);
     const float fit = kPhotoHeight / sprite.getContentSize().height;
     sprite.setScale(sprite.getSavedScaleX() * fit, sprite.getSavedScaleY() * fit);
     return true;
@@ -164,6 +173,7 @@ void P003::openBook()
         tutorial_->FadeOut();
     }
     Common::sound.play("P003:006");
+    readPage();
     openingBook_->playAnimation("aniOpen");
     runActionDelay(openingBook_->getAnimationDuration("aniOpen"), [this] {
         openingBook_->setVisible(false);
@@ -186,6 +196,7 @@ void P003::showImg(bool atOnce, bool forward)
     }
     if (atOnce)
         return fillPage();
+    readPage();
 
     const std::string_view turn = forward ? "aniIdle" : "aniIdle02";
     pageBook_->setVisible(true);
@@ -200,19 +211,37 @@ void P003::fillPage()
     offer(*previousArrow_, page_ > 0);
 
     int number = page_ * kPhotosPerPage;
-    for (const Place& place : places_) {
+    for (Place& place : places_) {
         place.panel->setVisible(true);
         place.panel->runAction(fadeIn(0.3f));
         place.ornament->setVisible(true);
-        showPhoto(*place.photo, number++);
+        showPhoto(place, number++);
     }
 }
 
-void P003::showPhoto(QXSprite& sprite, int number)
+void P003::readPage()
 {
+    for (int number = page_ * kPhotosPerPage; Place & place : places_) {
+        std::vector<std::string> candidates{getAlbumPhotoPath(number)};
+        if (number < kBuiltInPhotos)
+            candidates.push_back(fmt::format("game/03_minigames/p003/{:03}.png", number + 1));
+        const float pixelsTall = kPhotoHeight * place.photo->getSavedScaleY() * view().getScale();
+        place.thumbnail = std::async(std::launch::async, readThumbnail, std::move(candidates), pixelsTall);
+        ++number;
+    }
+}
+
+void P003::showPhoto(Place& place, int number)
+{
+    QXSprite& sprite = *place.photo;
     sprite.setTag(number);
-    const std::string builtIn = fmt::format("game/03_minigames/p003/{:03}.png", number + 1);
-    offer(sprite, mount(sprite, getAlbumPhotoPath(number)) || (number < kBuiltInPhotos && mount(sprite, builtIn)));
+    if (!place.thumbnail.valid())
+        readPage();
+    const Thumbnail thumbnail = [&place] {
+        const clock::BackgroundWait wait;
+        return place.thumbnail.get();
+    }();
+    offer(sprite, mount(sprite, thumbnail));
 
     if (isNewGetImgage(number)) {
         GameSaveData::getInstance()->delNewImageFromFile(number);

@@ -4,6 +4,8 @@
 #include "flow/PBase.h"
 
 #include <array>
+#include <future>
+#include <string>
 
 namespace mirel {
 
@@ -19,6 +21,12 @@ public:
     /// From 0.
     int getPage() const { return page_; }
 
+    /// What a place on the page shows; no file and an empty image for none.
+    struct Thumbnail {
+        std::string file;
+        Image image;
+    };
+
 private:
     /// Where a page holds one photo.
     struct Place {
@@ -26,6 +34,8 @@ private:
         Ref<QXSprite> photo;
         /// Shows while the page lies still.
         Ref<QXSprite> ornament;
+        /// Read in the background while the book opens or a leaf turns.
+        std::future<Thumbnail> thumbnail;
     };
 
     /// False when the layout lacks one.
@@ -37,8 +47,10 @@ private:
     void openBook();
     /// Clears the page and, after the turn of a leaf, fills it for `page_`.
     void showImg(bool atOnce, bool forward);
+    /// Starts reading the photos of `page_`.
+    void readPage();
     void fillPage();
-    void showPhoto(QXSprite& sprite, int number);
+    void showPhoto(Place& place, int number);
     static bool isNewGetImgage(int number);
 
     Ref<GameTech> tutorial_;
