@@ -239,7 +239,9 @@ void PBase::saveToAlbum()
 
 void PBase::flyIntoAlbum(const std::string& file)
 {
-    Sprite* photo = Sprite::create(file);
+    // The file holds the last screenshot, which is in memory still: reading it back would decode it once more.
+    Texture* saved = QXUtils::getLastScreenShotTexture();
+    Sprite* photo = saved ? Sprite::createWithTexture(saved) : Sprite::create(file);
     if (!photo || !albumIcon_)
         return;
     savingToAlbum_ = true;
