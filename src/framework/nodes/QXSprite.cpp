@@ -88,7 +88,11 @@ void QXSprite::loadPicture(bool async, bool premultipliedAlpha)
     if (fromSpriteFrame_)
         initWithSpriteFrame(spriteFrames().get(fileName_));
     else if (async)
-        textures().loadAsync(fileName_, [self = Ref(this)](Texture* texture) { self->asyncLoadCallback(texture); });
+        textures().loadAsync(fileName_, [self = Ref(this), wanted = fileName_](Texture* texture) {
+            // A sprite that has since been given another picture, or let go of this one, keeps what it shows.
+            if (self->loaded_ && self->fileName_ == wanted)
+                self->asyncLoadCallback(texture);
+        });
     else
         asyncLoadCallback(textures().load(fileName_, premultipliedAlpha));
 }

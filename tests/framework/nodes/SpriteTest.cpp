@@ -49,6 +49,26 @@ TEST_F(PictureTest, ALazySpriteLoadsAndUnloadsWithoutLosingItsLook)
     EXPECT_EQ(shown(), kRed);
 }
 
+TEST_F(PictureTest, APictureThatArrivesLateGivesWayToWhatWasAskedForSince)
+{
+    QXSprite* sprite = place(QXSprite::spriteWithoutLoad("red.png"));
+    sprite->loadSpriteTexture(true);
+    sprite->loadSpriteTexture("blue.png");
+    step(3);
+    EXPECT_EQ(shown(), kBlue);
+    EXPECT_EQ(sprite->getContentSize(), Size(60, 60));
+
+    textures().remove("red.png");
+    sprite->loadSpriteTexture("red.png", true);
+    sprite->unloadSpriteTexture();
+    step(3);
+    EXPECT_EQ(shown(), kEmpty);
+    EXPECT_FALSE(sprite->isSpriteLoaded());
+    sprite->loadSpriteTexture(true);
+    step(3);
+    EXPECT_EQ(shown(), kRed);
+}
+
 TEST_F(PictureTest, AMissingFileFailsASpriteButOnlyBlanksAnImageView)
 {
     EXPECT_EQ(QXSprite::create("nothing.png"), nullptr);
