@@ -61,6 +61,25 @@ TEST_F(SkeletonTest, APageThatAnotherSkeletonOfTheSceneShowsIsKept)
     EXPECT_EQ(pixelAt({50, 50}), kRed);
 }
 
+TEST_F(SkeletonTest, APaintedPageStartsFromALivingUntouchedOneRatherThanFromTheFile)
+{
+    node->setPosition(50.f, 50.f);
+    EXPECT_EQ(pixelAt({50, 50}), kRed);
+    // Were the file read again, the new page would be green all over.
+    ASSERT_TRUE(Image(60, 20, kGreen).save(folder() / "assets/toy/puppet.png"));
+
+    textures().renew("toy/puppet.png");
+    SkeletonNode* painted = add(build(kSkeleton));
+    textures().load("toy/puppet.png")->update(40, 0, Image(20, 20, kBlue));
+    textures().settleRenewed();
+    painted->setPosition(250.f, 50.f);
+    EXPECT_EQ(pixelAt({250, 50}), kRed);
+
+    // The copy is the painted one's own.
+    textures().load("toy/puppet.png")->update(0, 0, Image(20, 20, kBlue));
+    EXPECT_THAT((std::array{pixelAt({50, 50}), pixelAt({250, 50})}), ElementsAre(kRed, kBlue));
+}
+
 TEST_F(SkeletonTest, PagesPaintedAlikeAreKeptOnceUntilOneIsPaintedAgain)
 {
     const std::size_t onePage = Texture::totalBytes();

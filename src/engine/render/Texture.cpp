@@ -16,6 +16,12 @@ std::size_t hashOf(std::string_view bytes)
     return std::hash<std::string_view>{}(bytes);
 }
 
+/// Of pixels as they were read from the file.
+std::size_t historyOfFile(std::string_view file, bool premultiplied, unsigned context)
+{
+    return hashOf(fmt::format("{} {} {}", file, premultiplied, context));
+}
+
 std::size_t afterUpdate(std::size_t history, int x, int y, const Image& image)
 {
     const auto texels = image.getPixels();
@@ -46,7 +52,7 @@ Ref<Texture> Texture::createLater(std::string file, Size size, bool premultiplie
     texture->width_ = size.width;
     texture->height_ = size.height;
     texture->premultiplied_ = premultiplied;
-    texture->lateHistory_ = hashOf(fmt::format("{} {} {}", file, premultiplied, device->getContext()));
+    texture->lateHistory_ = historyOfFile(file, premultiplied, device->getContext());
     texture->sourceFile_ = std::move(file);
     return texture;
 }
@@ -102,7 +108,7 @@ Texture* Texture::getHalved()
 
 void Texture::setSourceFile(std::string file)
 {
-    pixels_->history = hashOf(fmt::format("{} {} {}", file, premultiplied_, pixels_->context));
+    remember(historyOfFile(file, premultiplied_, pixels_->context));
     sourceFile_ = std::move(file);
 }
 
@@ -183,11 +189,19 @@ void Texture::reload()
     std::string file = std::exchange(sourceFile_, {});
     const std::vector<LateUpdate> late = std::exchange(lateUpdates_, {});
     lateHistory_.reset();
-    if (const auto image = Image::load(file, premultiplied_); image && replace(*image)) {
+    // A texture of the file that nobody has changed is copied, on the first update, far sooner than the file is
+    // decoded again.
+    const Device* device = Device::current();
+    if (auto untouched = device ? findEqual(historyOfFile(file, premultiplied_, device->getContext())) : nullptr) {
+        pixels_ = std::move(untouched);
+        sourceFile_ = std::move(file);
+    } else if (const auto image = Image::load(file, premultiplied_); image && replace(*image)) {
         setSourceFile(std::move(file));
-        for (const LateUpdate& change : late)
-            update(change.x, change.y, change.image);
+    } else {
+        return;
     }
+    for (const LateUpdate& change : late)
+        update(change.x, change.y, change.image);
 }
 
 Ref<Texture> Texture::drawCopy(int width, int height)
@@ -206,7 +220,7 @@ Ref<Texture> Texture::drawCopy(int width, int height)
 std::shared_ptr<Texture::Pixels> Texture::findEqual(std::size_t history)
 {
     for (const auto& candidate : known()) {
-        if (auto equal = candidate.lock(); equal && equal->history == history)
+        if (auto equal = candidate.lock(); equal && equal->history == history && equal->bytes > 0)
             return equal;
     }
     return nullptr;
@@ -214,11 +228,16 @@ std::shared_ptr<Texture::Pixels> Texture::findEqual(std::size_t history)
 
 void Texture::shareWithEqual(std::size_t history)
 {
-    std::erase_if(known(), [this](const auto& pixels) { return pixels.expired() || pixels.lock() == pixels_; });
     if (auto equal = findEqual(history)) {
         pixels_ = std::move(equal);
         return;
     }
+    remember(history);
+}
+
+void Texture::remember(std::size_t history)
+{
+    std::erase_if(known(), [this](const auto& pixels) { return pixels.expired() || pixels.lock() == pixels_; });
     pixels_->history = history;
     known().push_back(pixels_);
 }

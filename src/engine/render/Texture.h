@@ -89,8 +89,10 @@ private:
     /// A copy of any size, filtered. Null while the renderer is closed.
     Ref<Texture> drawCopy(int width, int height);
     void shareWithEqual(std::size_t history);
+    /// Gives the pixels that history, so that textures which come to the same can share them.
+    void remember(std::size_t history);
     static std::shared_ptr<Pixels> findEqual(std::size_t history);
-    /// Pixels that came from a file and were updated since.
+    /// Pixels that came from a file, and were updated since or not.
     static std::vector<std::weak_ptr<Pixels>>& known();
 
     /// An update that waits for the pixels of a texture made by `createLater`.
