@@ -267,8 +267,14 @@ std::vector<int> GameSaveData::getNewImageListFromFile() const
     std::vector<int> photos;
     for (std::string& mark : GameUtils::splitStringToVect(settings().getString(kNewPhotosKey), "|")) {
         std::erase(mark, '_');
-        if (!mark.empty())
-            photos.push_back(QXUtils::leadingInt(mark));
+        if (mark.empty())
+            continue;
+        // Only showing its photo takes a mark away, so one that names no slot would keep the album's badge for good.
+        const int photo = QXUtils::leadingInt(mark);
+        if (photo >= 0 && photo < kAlbumSlots && std::to_string(photo) == mark)
+            photos.push_back(photo);
+        else
+            mishaps::reportAbsurd(kNewPhotosKey);
     }
     return photos;
 }

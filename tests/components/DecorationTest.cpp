@@ -128,16 +128,26 @@ TEST_F(DecorationTest, StickersComeBackFromTheirFileAndFromAnotherLayer)
 
 TEST_F(DecorationTest, DamagedEntriesAreSkipped)
 {
-    const Plist::Array entries{"sticker.png#{1,2}#0#1", "sticker.png#nowhere#0#1#common_category", 7,
-                               "sticker.png#{700,500}#nan#inf#common_category"};
+    const Plist::Array entries{"sticker.png#{1,2}#0#1",
+                               "sticker.png#nowhere#0#1#common_category",
+                               7,
+                               "sticker.png#{nan,500}#0#1#common_category",
+                               "sticker.png#{1e300,500}#0#1#common_category",
+                               "sticker.png#{700,-1e9}#0#1#common_category",
+                               "sticker.png#{700,500}#nan#inf#common_category",
+                               "sticker.png#{650,450}#0#1e30#common_category",
+                               "sticker.png#{750,550}#0#-2#common_category"};
     ASSERT_TRUE(Plist(Plist::Dict{{"decos", entries}}).save("damaged.plist"));
     DecorationLayer* layer = addLayer();
     layer->addDecosFromFile("absent");
     layer->addDecosFromFile("damaged");
 
-    ASSERT_EQ(layer->getDecorationsCount(), 1);
-    EXPECT_EQ(layer->getDecorations().front()->getScale(), 1.f);
-    EXPECT_EQ(layer->getDecorations().front()->getRotation(), 0.f);
+    ASSERT_EQ(layer->getDecorationsCount(), 3);
+    for (const Node* sticker : layer->getDecorations()) {
+        EXPECT_EQ(sticker->getScale(), 1.f);
+        EXPECT_EQ(sticker->getRotation(), 0.f);
+        EXPECT_LT(sticker->getWorldPosition().x, 1000.f);
+    }
 }
 
 TEST_F(DecorationTest, ASkeletonIsAStickerToo)

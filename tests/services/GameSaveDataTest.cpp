@@ -122,6 +122,12 @@ TEST_F(SaveData, PhotoSlotsGoRoundAndNewMarksKeepTheirOrder)
     EXPECT_EQ(settings().getString("SaveNewImageList"), "_13|_3|_7|");
     save()->delNewImageFromFile(3);
     EXPECT_THAT(save()->getNewImageListFromFile(), ElementsAre(13, 7));
+
+    // Marks of photos that the album does not have could never be taken away.
+    settings().setString("SaveNewImageList", "_99|_-1|_x|_05|_7|_18|");
+    EXPECT_THAT(save()->getNewImageListFromFile(), ElementsAre(7));
+    save()->delNewImageFromFile(7);
+    EXPECT_FALSE(save()->isHaveNewImage());
 }
 
 TEST_F(SaveData, AGiftIsDueOnALaterDayAndAWrongClockDoesNotLockIt)

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Mishaps.h"
 #include "engine/storage/Plist.h"
 #include "framework/nodes/QXSkeletonAnimation.h"
 #include "framework/nodes/QXSprite.h"
@@ -16,6 +17,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace mirel {
 
@@ -26,6 +28,9 @@ constexpr float kThrowSeconds = 1.2f;
 /// Enough for an area that covers a thousandth of its rectangle.
 constexpr int kRandomTries = 20000;
 constexpr float kRandomBelow = -999.f;
+// What play leaves in a file lies well within these; anything beyond was not written by the game.
+constexpr float kFarthestStored = 100'000.f;
+constexpr float kLargestStoredScale = 10.f;
 
 // A decoration's user tag.
 constexpr float kFixed = 0.f;
@@ -72,6 +77,11 @@ void stopSwinging(QXBase& decoration, float rotation)
     decoration.nodeInstance()->stopActionByTag(JTActionHelper::kClockSwingTag);
     decoration.nodeInstance()->setRotation(rotation);
     decoration.saveCurrentRotation();
+}
+
+bool isWithinReach(Vec2 world)
+{
+    return std::abs(world.x) <= kFarthestStored && std::abs(world.y) <= kFarthestStored;
 }
 
 std::string pathOf(std::string_view name)
@@ -378,16 +388,27 @@ void DecorationLayer::addDecosFromFile(std::string_view name)
 
     // Saving on the way would replace the file by a part of itself.
     const bool autoSaves = std::exchange(autoSaveToFile_, false);
-    const Plist file = Plist::load(pathOf(name));
+    const std::string path = pathOf(name);
+    const Plist file = Plist::load(path);
     bool added = false;
     for (const Plist& entry : file["decos"].asArray()) {
         const std::vector<std::string> parts = QXUtils::split(entry.asString(), "#");
-        const auto world = parts.size() == kPartCount ? QXUtils::parsePositionString(parts[kPosition]) : std::nullopt;
+        auto world = parts.size() == kPartCount ? QXUtils::parsePositionString(parts[kPosition]) : std::nullopt;
+        if (world && !isWithinReach(*world)) {
+            mishaps::reportAbsurd(path);
+            world.reset();
+        }
         Node* node = world ? addDecoration(parts[kResource], *world, true, parts[kCategory], false) : nullptr;
         if (!node)
             continue;
         stopSwinging(*convertToQXBase(node), Plist(parts[kRotation]).asFloat());
-        node->setScale(Plist(parts[kScale]).asFloat(1.f));
+        // A sticker blown up past the screen would take every touch of the scene.
+        float scale = Plist(parts[kScale]).asFloat(1.f);
+        if (!(scale > 0.f && scale <= kLargestStoredScale)) {
+            mishaps::reportAbsurd(path);
+            scale = 1.f;
+        }
+        node->setScale(scale);
         added = true;
     }
     autoSaveToFile_ = autoSaves;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -24,9 +25,12 @@ std::string replaceInOnePass(std::string_view text, std::string_view from, std::
     return result.append(text);
 }
 
+/// A number beyond what a float holds reads as the largest one, since a plain cast of it would be undefined.
 float leadingFloat(std::string_view text)
 {
-    return static_cast<float>(std::strtod(std::string(text).c_str(), nullptr));
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double number = std::strtod(std::string(text).c_str(), nullptr);
+    return static_cast<float>(std::isfinite(number) ? std::clamp(number, -kLargest, kLargest) : number);
 }
 
 } // namespace
