@@ -260,8 +260,11 @@ TEST_F(HoroscopeTest, AGiftOnShowIsPaidOnceWhenTheSceneIsLeft)
     const int before = save().getGameHeartCnt();
     enterAsLion();
     readAndClose();
-    ASSERT_TRUE(visits::isOpened(0));
+    // Had the game been ended now, the gift would still be due, and nothing would have been paid for it.
+    ASSERT_TRUE(visits::isDue(0));
+    EXPECT_EQ(save().getGameHeartCnt(), before);
     relaunch();
+    EXPECT_TRUE(visits::isOpened(0));
     EXPECT_EQ(save().getGameHeartCnt(), before + 3);
 
     enter();

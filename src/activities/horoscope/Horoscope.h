@@ -197,6 +197,8 @@ private:
     QXSprite* prizeLight_ = nullptr;
     ParticleSystem* prizeGlow_ = nullptr;
     std::array<ParticleSystem*, 2> prizeSparkles_{};
+    /// The gift on show, from 0; it is stored as opened when it is paid.
+    int openingGift_ = 0;
     int giftHearts_ = 0;
     bool isGiftCollected_ = true;
     bool isGiftTappable_ = false;

@@ -134,7 +134,9 @@ void P009::initGetThegift()
 void P009::GiftAnimation(int type)
 {
     const Present& present = presents_[type - 1];
-    const visits::Prize prize = visits::open(type - 1);
+    // Stored as opened only once it is paid, so that a game that is ended during the show owes nothing.
+    openingGift_ = type - 1;
+    const visits::Prize prize = visits::prizeOf(openingGift_);
     giftHearts_ = prize.hearts;
     isGiftCollected_ = false;
     prize_->loadSpriteTexture(fmt::format("game/01_common/dailybonus/{}.png", prize.name));
@@ -231,6 +233,8 @@ void P009::payGift()
 {
     isGiftCollected_ = true;
     isGiftTappable_ = false;
+    const auto payment = GameSaveData::transaction();
+    visits::open(openingGift_);
     notes::write(kResetKnownKey, 1);
     heart_->addHeart(winSize_.center(), {}, giftHearts_);
 }

@@ -17,11 +17,17 @@ constexpr std::array<Prize, kGifts - 1> kSmallPrizes{{{"star04", 3}, {"star01", 
 /// What the last gift holds, round after round. The last of them stays for good.
 constexpr std::array<Prize, 4> kGrandPrizes{{{"p002_bg_3"}, {"pets_dress_12"}, {"mirel_dress_11"}, {"star02", 10}}};
 
+constexpr int kLastGrandPrize = kGrandPrizes.size() - 1;
+
+int grandPrizeTurn()
+{
+    return std::clamp(notes::read(kGrandPrizeKey), 0, kLastGrandPrize);
+}
+
 Prize takeGrandPrize()
 {
-    constexpr int kLast = kGrandPrizes.size() - 1;
-    const int turn = std::clamp(notes::read(kGrandPrizeKey), 0, kLast);
-    notes::write(kGrandPrizeKey, std::min(turn + 1, kLast));
+    const int turn = grandPrizeTurn();
+    notes::write(kGrandPrizeKey, std::min(turn + 1, kLastGrandPrize));
 
     const Prize prize = kGrandPrizes[turn];
     if (prize.hearts == 0) {
@@ -77,6 +83,11 @@ std::optional<int> findDueGift()
             return gift;
     }
     return std::nullopt;
+}
+
+Prize prizeOf(int gift)
+{
+    return gift < std::ssize(kSmallPrizes) ? kSmallPrizes[gift] : kGrandPrizes[grandPrizeTurn()];
 }
 
 Prize open(int gift)

@@ -29,7 +29,9 @@ bool isOpened(int gift);
 /// Whether the gift has been earned and not yet opened.
 bool isDue(int gift);
 std::optional<int> findDueGift();
-/// Marks the gift as opened. An item is handed over here; hearts are the caller's to pay.
+/// What `open` would give now.
+Prize prizeOf(int gift);
+/// Marks the gift as opened. An item is handed over here; hearts are the caller's to pay, in the same transaction.
 Prize open(int gift);
 
 /// Starts the next round once every gift of this one has opened.
