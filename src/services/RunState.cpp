@@ -49,9 +49,17 @@ std::string RunState::getRandomPetName()
     return getSavePetsName();
 }
 
-void RunState::addDailyBonusData(_DailybonusST::Type type, std::string_view value)
+void RunState::addDailyBonusData(_DailybonusST::Type type, std::string_view value, int storedHearts)
 {
-    dailyBonuses_.push_back({type, std::string(value)});
+    dailyBonuses_.push_back({type, std::string(value), storedHearts});
+}
+
+int RunState::getHeartsToShow() const
+{
+    int hearts = 0;
+    for (const _DailybonusST& gift : dailyBonuses_)
+        hearts += gift.storedHearts;
+    return hearts;
 }
 
 void RunState::deleteFirstDailyBouns()

@@ -16,6 +16,8 @@ struct _DailybonusST {
     Type type = Type::Hearts;
     /// The number of hearts in decimal, or the item's key.
     std::string value;
+    /// Of those hearts, how many were stored when they were won; they only fly in when the hub shows them.
+    int storedHearts = 0;
 };
 
 /// The half of GameSaveData that lasts for one run: what scenes tell each other.
@@ -125,7 +127,9 @@ public:
 
     // Gifts waiting for the hub, oldest first
 
-    void addDailyBonusData(_DailybonusST::Type type, std::string_view value);
+    void addDailyBonusData(_DailybonusST::Type type, std::string_view value, int storedHearts = 0);
+    /// Stored, and yet to be shown by the hub.
+    int getHeartsToShow() const;
     std::vector<_DailybonusST> getDailyBonusList() const { return dailyBonuses_; }
     void deleteFirstDailyBouns();
     void clearDailyBonusList() { dailyBonuses_.clear(); }

@@ -84,6 +84,34 @@ TEST_F(RewardsTest, HeartsAreStoredAtOnceAndCountedAsTheyLand)
     EXPECT_EQ(save().getGameHeartCnt(), 999);
 }
 
+TEST_F(RewardsTest, APurseIsStoredWithTheDaysGiftAndCountedOnlyAsItFliesIn)
+{
+    save().setGameHeartCnt(995);
+    Heart* badge = add(Heart::create());
+    badge->onEnterTransitionDidFinish();
+    offerGifts();
+    wait(2.f);
+    const auto boxes = peekIntoBoxes();
+    const auto purse = std::ranges::find_if(boxes, [](const auto& box) { return box.first.starts_with("star"); });
+    ASSERT_NE(purse, boxes.end());
+    tapOn(purse->second);
+    // Were the game ended now, its hearts, as many as fit, would be there when it starts again.
+    const _DailybonusST won = save().getDailyBonusList().back();
+    const int total = std::min(995 + std::stoi(won.value), Heart::kMaxHearts);
+    EXPECT_EQ(save().getGameHeartCnt(), total);
+    EXPECT_EQ(won.storedHearts, total - 995);
+    EXPECT_EQ(textOf("star_lbl"), "995");
+
+    save().deleteFirstDailyBouns();
+    bool landed = false;
+    badge->flyInStored(kMiddle, std::stoi(won.value), won.storedHearts, [&landed] { landed = true; });
+    const std::vector<std::string> counts = watchHearts();
+    EXPECT_EQ(counts.front(), "995");
+    EXPECT_EQ(counts.back(), std::to_string(total));
+    EXPECT_EQ(save().getGameHeartCnt(), total);
+    EXPECT_TRUE(landed);
+}
+
 TEST_F(RewardsTest, AFlightCountsOnFromWhatIsLeftAfterSpending)
 {
     save().setGameHeartCnt(30);

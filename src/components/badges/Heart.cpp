@@ -56,7 +56,8 @@ void Heart::addHeartCnt(int delta, bool refreshLabel)
 
 void Heart::showLandedCount()
 {
-    const int landed = std::max(GameSaveData::getInstance()->getGameHeartCnt() - heartsInFlight_, 0);
+    const GameSaveData* save = GameSaveData::getInstance();
+    const int landed = std::max(save->getGameHeartCnt() - heartsInFlight_ - save->getHeartsToShow(), 0);
     countLabel_->setString(fmt::format("{:02}", landed));
 }
 
@@ -87,6 +88,16 @@ void Heart::addHeart(const std::vector<Node*>& hearts, int count, const Callback
             *heart, turn, [this] { onHeartArrived(); }, turn + 1 == count ? done : Callback{});
         ++turn;
     }
+}
+
+void Heart::flyInStored(Vec2 worldPoint, int count, int stored, const Callback& done)
+{
+    if (count < 1)
+        return;
+    heartsInFlight_ += std::clamp(stored, 0, count);
+    showLandedCount();
+    RewardFlight::launch(
+        *this, "game/02_main/heart.png", toLocal(worldPoint), count, [this] { onHeartArrived(); }, done);
 }
 
 void Heart::storeForFlight(int count, int flying)

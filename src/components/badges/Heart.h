@@ -27,6 +27,8 @@ public:
     void addHeart(Vec2 worldPoint, Vec2 offset, int count, const Callback& done = {});
     /// The same with hearts that are on the screen already.
     void addHeart(const std::vector<Node*>& hearts, int count, const Callback& done = {});
+    /// Flies in `count` hearts, of which `stored` were stored already and are counted as they arrive.
+    void flyInStored(Vec2 worldPoint, int count, int stored, const Callback& done = {});
 
     void onEnterTransitionDidFinish() override;
     void onExit() override;

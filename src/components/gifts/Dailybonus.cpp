@@ -1,5 +1,6 @@
 #include "components/gifts/Dailybonus.h"
 
+#include "components/badges/Heart.h"
 #include "components/util/Labels.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/View.h"
@@ -66,7 +67,12 @@ void award(const std::string& prize)
     save->setDailybonusDate(QXUtils::getSystemYMD());
     save->setLoginDays(save->getLoginDays() + 1);
     if (const HeartPrize* purse = findHeartPrize(prize)) {
-        save->addDailyBonusData(_DailybonusST::Type::Hearts, std::to_string(purse->hearts));
+        // Stored with the day's gift, so that a game ended before the hub has shown them still has them. The heart
+        // badge leaves them out until they fly in.
+        const int before = save->getGameHeartCnt();
+        const int stored = std::clamp(before + purse->hearts, 0, Heart::kMaxHearts) - std::max(before, 0);
+        save->addDailyBonusData(_DailybonusST::Type::Hearts, std::to_string(purse->hearts), std::max(stored, 0));
+        save->setGameHeartCnt(before + std::max(stored, 0));
     } else {
         save->setItemWaitGet(prize, true);
         save->addDailyBonusData(_DailybonusST::Type::Item, prize);

@@ -76,6 +76,15 @@ void P010::showDailybonusResult(const Callback& then)
     const _DailybonusST& gift = gifts.front();
     if (gift.type == _DailybonusST::Type::Item) {
         showItemGift(gift.value, showNext);
+    } else if (gift.storedHearts > 0) {
+        JTUtils::playVoice("Common:034");
+        // Its hearts pass from waiting to be shown to flying in, and the badge's count stands still meanwhile.
+        GameSaveData::getInstance()->deleteFirstDailyBouns();
+        heart_->flyInStored(Vec2{winSize_.width, winSize_.height} / 2.f, heartsIn(gift), gift.storedHearts,
+                            [hub = Weak<P010>(this), then] {
+                                if (hub && hub->isRunning())
+                                    hub->showDailybonusResult(then);
+                            });
     } else if (heartsIn(gift) >= 1) {
         JTUtils::playVoice("Common:034");
         isFirstGiftPaid_ = true;
@@ -146,7 +155,7 @@ void P010::payGiftsAtOnce()
     if (std::exchange(isFirstGiftPaid_, false))
         save->deleteFirstDailyBouns();
     for (const _DailybonusST& gift : save->getDailyBonusList()) {
-        if (heartsIn(gift) >= 1)
+        if (heartsIn(gift) >= 1 && gift.storedHearts == 0)
             heart_->addHeartCnt(heartsIn(gift));
     }
 }

@@ -99,11 +99,14 @@ TEST_F(HubVisitTest, WhatIsOwedIsPaidExactlyOnceWheneverTheHubIsLeft)
         save().setGameHeartCnt(1);
         save().setExpCnt(0);
         queueGifts();
+        // As the gift box leaves a purse: its hearts are stored already, and only have to fly in.
+        save().addDailyBonusData(_DailybonusST::Type::Hearts, "7", 7);
+        save().setGameHeartCnt(1 + 7);
         meetWish(3);
         enterHub();
         wait(seconds);
         goTo(GameNumber::Title);
-        EXPECT_EQ(save().getGameHeartCnt(), 1 + 5 + 3 + 3) << seconds;
+        EXPECT_EQ(save().getGameHeartCnt(), 1 + 7 + 5 + 3 + 3) << seconds;
         EXPECT_EQ(save().getExpCnt(), 1) << seconds;
         EXPECT_EQ(save().getMiniGameHeartCount(), 0) << seconds;
         EXPECT_TRUE(save().getDailyBonusList().empty());
